@@ -1,0 +1,99 @@
+#include "base/Guard.h"
+
+#include "base/datacache/ValueType.h"
+#include "base/hv/orv/ErrorCode.h"
+#include "base/hv/orv/Exception.h"
+
+#include <exception>
+#include <iterator>
+#include <new>
+
+namespace
+{
+
+// Nothing here may allocate: the failure being described may be the lack of memory.
+template <class Unit>
+Failure Describe(HRESULT result, int status, const Unit* text) noexcept
+{
+    Failure failure{result, status, {}};
+    for (std::size_t i = 0; text[i] && i + 1 < std::size(failure.message); ++i)
+        failure.message[i] = static_cast<std::make_unsigned_t<Unit>>(text[i]);
+    return failure;
+}
+
+Failure Describe(HRESULT result) noexcept
+{
+    Failure failure{result, result == E_OUTOFMEMORY ? hv::orv::eStatusOutOfMemory : hv::orv::eStatusFailed, {}};
+    if (!FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, result, 0, failure.message,
+                        std::size(failure.message), nullptr))
+        wsprintfW(failure.message, L"Error 0x%08lX", result);
+    return failure;
+}
+
+HRESULT ToHResult(hv::orv::com::cErrCode code) noexcept
+{
+    switch (code)
+    {
+    case hv::orv::com::eErrNotImplemented:
+        return E_NOTIMPL;
+    case hv::orv::com::eErrTypeMismatch:
+        return DISP_E_TYPEMISMATCH;
+    case hv::orv::com::eErrAccessDenied:
+        return E_ACCESSDENIED;
+    case hv::orv::com::eErrOutOfMemory:
+        return E_OUTOFMEMORY;
+    default:
+        return E_UNEXPECTED;
+    }
+}
+
+HRESULT ToHResult(const hv::orv::Exception& exception) noexcept
+{
+    switch (exception.GetCode())
+    {
+    case hv::orv::eStatusOutOfMemory:
+        return E_OUTOFMEMORY;
+    case hv::orv::eStatusTimeout:
+        return E_PENDING;
+    default:
+        return E_FAIL;
+    }
+}
+
+} // namespace
+
+Failure CurrentFailure() noexcept
+{
+    try
+    {
+        throw;
+    }
+    catch (const HResultError& error)
+    {
+        return Describe(error.result);
+    }
+    catch (const hv::orv::Exception& exception)
+    {
+        return Describe(ToHResult(exception), exception.GetCode(), exception.GetText().c_str());
+    }
+    catch (hv::orv::com::cErrCode code)
+    {
+        return Describe(ToHResult(code));
+    }
+    catch (DataCache::cErrCodeDa code)
+    {
+        return Describe(code == DataCache::eNoMemoryDa ? E_OUTOFMEMORY : E_UNEXPECTED);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return Describe(E_OUTOFMEMORY);
+    }
+    catch (const std::exception& exception)
+    {
+        return Describe(E_FAIL, hv::orv::eStatusFailed, exception.what());
+    }
+    catch (...)
+    {
+        return Describe(E_UNEXPECTED);
+    }
+}
