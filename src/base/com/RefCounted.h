@@ -30,6 +30,7 @@ public:
         {
             // A destructor may take and drop references to its own object.
             m_references = 1;
+            OnFinalRelease();
             delete this;
         }
         return remaining;
@@ -38,6 +39,9 @@ public:
 protected:
     RefCounted() = default;
     virtual ~RefCounted() = default;
+
+    /// The last moment at which the object is still whole, for clean-up that calls virtual functions.
+    virtual void OnFinalRelease() noexcept {}
 
 private:
     std::atomic<ULONG> m_references = 1;
