@@ -1,0 +1,60 @@
+#include "base/UniqueHandle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <thread>
+
+namespace
+{
+
+/// Ends the program when one test takes too long, as it does when it meets a message box that it did not expect.
+class Watchdog : public testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        m_thread = std::thread([this] {
+            if (WaitForSingleObject(m_testEnded.get(), kTimeoutMs) == WAIT_TIMEOUT)
+                GiveUp();
+        });
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        SetEvent(m_testEnded.get());
+        m_thread.join();
+    }
+
+private:
+    static constexpr DWORD kTimeoutMs = 180'000;
+
+    static void GiveUp()
+    {
+        char title[128] = "";
+        GetWindowTextA(GetForegroundWindow(), title, sizeof title);
+        std::printf("The test timed out; the window in front is \"%s\".\n", title);
+        std::fflush(stdout);
+        TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+    }
+
+    UniqueKernelHandle m_testEnded{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
+    std::thread m_thread;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest& tests = *testing::UnitTest::GetInstance();
+    tests.listeners().Append(new Watchdog);
+
+    OleInitialize(nullptr);
+    const int result = RUN_ALL_TESTS();
+    OleUninitialize();
+
+    const bool ranNothing = tests.test_to_run_count() == 0 && !GTEST_FLAG_GET(list_tests);
+    return ranNothing ? EXIT_FAILURE : result;
+}
