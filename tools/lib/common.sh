@@ -15,5 +15,6 @@ quietly() {
     return 1
 }
 
-# Some kernels do not run 32-bit Linux programs; there the 32-bit Wine runs under QEMU.
-kernel_runs_32bit() { /usr/lib/wine/wine --version >/dev/null 2>&1; }
+# Some kernels do not run 32-bit Linux programs; there the 32-bit Wine runs under QEMU. PORV_EMULATE=1 tries that way
+# on any kernel.
+kernel_runs_32bit() { [ -z "${PORV_EMULATE:-}" ] && /usr/lib/wine/wine --version >/dev/null 2>&1; }
