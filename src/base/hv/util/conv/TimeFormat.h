@@ -9,6 +9,9 @@
 namespace hv::util::conv
 {
 
+/// The first hour of the afternoon.
+inline constexpr int kNoon = 12;
+
 struct TimeComponents
 {
     int year = 0;
