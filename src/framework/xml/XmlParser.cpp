@@ -1,0 +1,148 @@
+#include "framework/xml/XmlParser.h"
+
+#include <xercesc/parsers/SAXParser.hpp>
+#include <xercesc/sax/AttributeList.hpp>
+#include <xercesc/sax/HandlerBase.hpp>
+#include <xercesc/sax/InputSource.hpp>
+#include <xercesc/util/BinMemInputStream.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <new>
+
+namespace
+{
+
+/// Starting Xerces costs more than most parses, so it stays started until the module is unloaded.
+class XercesSession
+{
+public:
+    static void Ensure() { static const XercesSession session; }
+
+private:
+    XercesSession() { xercesc::XMLPlatformUtils::Initialize(); }
+    ~XercesSession() { xercesc::XMLPlatformUtils::Terminate(); }
+};
+
+class InStream : public xercesc::InputSource
+{
+public:
+    explicit InStream(std::wstring_view text) : InputSource(L"parse from string"), m_text(text)
+    {
+        // A text in memory is UTF-16, whatever it declares and even if it declares nothing.
+        setEncoding(xercesc::XMLUni::fgUTF16LEncodingString);
+    }
+
+    xercesc::BinInputStream* makeStream() const override
+    {
+        const auto* bytes = reinterpret_cast<const XMLByte*>(m_text.data());
+        return new xercesc::BinMemInputStream(bytes, m_text.size() * sizeof(wchar_t),
+                                              xercesc::BinMemInputStream::BufOpt_Copy);
+    }
+
+private:
+    std::wstring_view m_text;
+};
+
+class ParsedAttributes final : public AttributeList
+{
+public:
+    explicit ParsedAttributes(const xercesc::AttributeList& attributes) : m_attributes(attributes) {}
+
+    const wchar_t* getValue(const wchar_t* name) const override { return m_attributes.getValue(name); }
+
+private:
+    const xercesc::AttributeList& m_attributes;
+};
+
+/// Hands each event to the state of the innermost open element. Elements that nobody reads have a null state.
+class CSAXHandler : public xercesc::HandlerBase
+{
+public:
+    explicit CSAXHandler(ComPtr<ISAXState> bottom) { m_states.push_back(std::move(bottom)); }
+
+    void startElement(const XMLCh* name, xercesc::AttributeList& attributes) override
+    {
+        m_states.push_back(Top() ? Top()->Child(name) : nullptr);
+        if (Top())
+            Top()->Start(ParsedAttributes(attributes));
+    }
+
+    void characters(const XMLCh* text, XMLSize_t length) override
+    {
+        if (Top())
+            Top()->Characters({text, length});
+    }
+
+    void endElement(const XMLCh*) override
+    {
+        if (Top())
+            Top()->End();
+        m_states.pop_back();
+    }
+
+private:
+    ISAXState* Top() const noexcept { return m_states.back().get(); }
+
+    std::vector<ComPtr<ISAXState>> m_states;
+};
+
+class CSAXErrHandler : public xercesc::ErrorHandler
+{
+public:
+    bool HasErrors() const noexcept { return m_hasErrors; }
+
+    void warning(const xercesc::SAXParseException&) override {}
+    void error(const xercesc::SAXParseException&) override { m_hasErrors = true; }
+    void fatalError(const xercesc::SAXParseException&) override { m_hasErrors = true; }
+    void resetErrors() override { m_hasErrors = false; }
+
+private:
+    bool m_hasErrors = false;
+};
+
+bool Parse(std::wstring_view text, CSAXHandler& handler)
+{
+    CSAXErrHandler errors;
+    xercesc::SAXParser parser;
+    // This scanner has no DTD reader at all, which is safer than switching off one's features one by one.
+    parser.useScanner(xercesc::XMLUni::fgWFXMLScanner);
+    parser.setDoNamespaces(false);
+    parser.setDocumentHandler(&handler);
+    parser.setErrorHandler(&errors);
+    parser.parse(InStream(text));
+    return !errors.HasErrors();
+}
+
+} // namespace
+
+HRESULT ParseXmlText(String::Text text, std::wstring_view rootName, ISAXState* rootState)
+{
+    try
+    {
+        XercesSession::Ensure();
+        CSAXHandler handler(MakeObject<ISAXStateRootImpl>(rootName, rootState));
+        return Parse(text, handler) ? S_OK : E_FAIL;
+    }
+    catch (const xercesc::SAXException&)
+    {
+        return E_FAIL;
+    }
+    catch (const xercesc::XMLException&)
+    {
+        return E_FAIL;
+    }
+    catch (const xercesc::OutOfMemoryException&)
+    {
+        throw std::bad_alloc();
+    }
+}
+
+bool ParseXmlBool(String::Text text, bool* value) noexcept
+{
+    const bool isTrue = text.compare(L"true") == 0;
+    if (!isTrue && text.compare(L"false") != 0)
+        return false;
+    *value = isTrue;
+    return true;
+}
