@@ -62,6 +62,10 @@ public:
         Set(&value, 1);
         return *this;
     }
+    ValueArray& operator=(DataCache::IInstanceValue* instance)
+    {
+        return operator=<DataCache::IInstanceValue*>(instance);
+    }
     ValueArray& operator=(const wchar_t* text) { return *this = String(text); }
     /// From the ANSI code page.
     ValueArray& operator=(const char* text) { return *this = String(text); }
