@@ -4,7 +4,6 @@
 #include <winkit/Wnd.h>
 
 #include <cstddef>
-#include <exception>
 #include <span>
 
 /// A modal or modeless dialog, made from a dialog resource of this module or from a template in memory.
@@ -41,7 +40,7 @@ public:
     /// Runs `DoDataExchange`, from the controls to the members when `save` is set. False when input was refused.
     bool UpdateData(bool save = true);
 
-    /// Calls `OnHelp` for F1, and moves between the controls for Tab, the arrows and mnemonics.
+    /// Handles Tab, the arrows, Enter, Esc and mnemonics. F1 arrives as `OnHelp`, wherever the focus is.
     bool PreTranslateMessage(MSG& message) override;
     bool OnCmdMsg(UINT id) override;
 
@@ -74,12 +73,12 @@ private:
 
     const DLGTEMPLATE* ResourceTemplate() const noexcept;
     bool Initialize();
-    void RunModalLoop(ModalRun& run);
+    void RunModalLoop(const ModalRun& run);
 
     const wchar_t* m_templateName = nullptr;
     HWND m_parent = nullptr;
     const DLGTEMPLATE* m_modalTemplate = nullptr;
     std::span<const std::byte> m_initData;
-    ModalRun* m_modalRun = nullptr;
+    std::weak_ptr<ModalRun> m_modalRun;
     bool m_exchanging = false;
 };

@@ -5,7 +5,6 @@
 #include "base/UniqueHandle.h"
 #include "base/hv/qar/StringBase.h"
 
-#include <concepts>
 #include <cstddef>
 #include <initializer_list>
 #include <span>

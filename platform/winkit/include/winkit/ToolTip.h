@@ -11,7 +11,7 @@ public:
     /// The text for a point of the tool's client area; an empty one shows no tip.
     using TextSource = std::function<String(CPoint)>;
 
-    bool Create(HWND tool, TextSource source);
+    bool Create(const CWnd& tool, TextSource source);
 
     /// To be called when the pointer moves over the tool, with any number that tells its parts apart: the tip of one
     /// part goes away when the pointer reaches another.
