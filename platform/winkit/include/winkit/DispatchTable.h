@@ -86,6 +86,7 @@ public:
     template <class... Arguments>
     DispatchMember& Raises(HRESULT result, UINT message, Arguments... arguments)
     {
+        static_assert(sizeof...(Arguments) <= 3, "A message has at most three placeholders");
         return AddMessage(result, message, {MessageArgument(arguments)...});
     }
 
