@@ -77,5 +77,7 @@ HRESULT CCmdTarget::DispatchInvoke(DISPID id, REFIID iid, LCID locale, WORD flag
 
     // The member may fire an event whose handler drops the caller's reference.
     const ComPtr<CCmdTarget> keepAlive(this);
-    return GuardHResult([&] { return Invocation::Run(*this, id, {locale, flags, *parameters, result, exception, badArgument}); });
+    return GuardHResult([&] {
+        return Invocation::Run(*this, id, {locale, flags, *parameters, result, exception, badArgument});
+    });
 }

@@ -65,7 +65,8 @@ DispatchResult DispatchDriver::Invoke(Member member, WORD flags, Arguments argum
     if (!object)
         result.status = E_POINTER;
     else if (member.name)
-        result.status = object->GetIDsOfNames(IID_NULL, const_cast<LPOLESTR*>(&member.name), 1, LOCALE_SYSTEM_DEFAULT, &member.id);
+        result.status =
+            object->GetIDsOfNames(IID_NULL, const_cast<LPOLESTR*>(&member.name), 1, LOCALE_SYSTEM_DEFAULT, &member.id);
     if (!result.Succeeded())
         return result;
 
@@ -75,7 +76,8 @@ DispatchResult DispatchDriver::Invoke(Member member, WORD flags, Arguments argum
 
     const bool writing = flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF);
     DISPID newValue = DISPID_PROPERTYPUT;
-    DISPPARAMS parameters{values.data(), writing ? &newValue : nullptr, static_cast<UINT>(values.size()), writing ? 1u : 0u};
+    DISPPARAMS parameters{values.data(), writing ? &newValue : nullptr, static_cast<UINT>(values.size()),
+                          writing ? 1u : 0u};
     EXCEPINFO exception{};
     UINT badArgument = 0;
     result.status = object->Invoke(member.id, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters,

@@ -94,9 +94,7 @@ DispatchMember Method(DISPID id, const wchar_t* name, const DispatchTarget& memb
     return {DispatchMember::Kind::Method, id, name, member};
 }
 
-DispatchTable::DispatchTable(std::initializer_list<DispatchMember> members) : m_members(members)
-{
-}
+DispatchTable::DispatchTable(std::initializer_list<DispatchMember> members) : m_members(members) {}
 
 DispatchTable::DispatchTable(const DispatchTable& base, std::initializer_list<DispatchMember> members)
     : m_base(&base), m_members(members)

@@ -64,7 +64,8 @@ HRESULT Invocation::Run(CCmdTarget& object, DISPID id, const InvokeRequest& requ
 
     // The only argument that may be named is the new value of a property.
     const DISPPARAMS& parameters = request.parameters;
-    const bool namesNewValue = writing && parameters.cNamedArgs == 1 && parameters.rgdispidNamedArgs[0] == DISPID_PROPERTYPUT;
+    const bool namesNewValue =
+        writing && parameters.cNamedArgs == 1 && parameters.rgdispidNamedArgs[0] == DISPID_PROPERTYPUT;
     if (parameters.cNamedArgs != 0 && !namesNewValue)
         return DISP_E_NONAMEDARGS;
 
@@ -72,8 +73,12 @@ HRESULT Invocation::Run(CCmdTarget& object, DISPID id, const InvokeRequest& requ
 }
 
 Invocation::Invocation(CCmdTarget& object, const DispatchMember& member, const InvokeRequest& request)
-    : m_object(object), m_member(member), m_request(request), m_parameters(member.m_target.GetParameters()),
-      m_argumentCount(static_cast<unsigned>(m_parameters.size()) - member.m_hasResult), m_values(m_parameters.size()),
+    : m_object(object),
+      m_member(member),
+      m_request(request),
+      m_parameters(member.m_target.GetParameters()),
+      m_argumentCount(static_cast<unsigned>(m_parameters.size()) - member.m_hasResult),
+      m_values(m_parameters.size()),
       m_variables(m_parameters.size())
 {
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+// The loader of the ORV runtime, orvcore.dll, for the host's user-interface thread.
+//
+// Whoever holds a runtime object needs nothing from here: the library keeps itself loaded until its last object is
+// released, also after the last `porvCleanup`.
+
+#include "base/com/ComPtr.h"
+
+#include <runtime/EntryPoints.h>
+
+/// The counted start-up, also exported as `Init`. The first call loads the runtime and answers what its `Init` does, or
+/// 0 when it cannot be loaded; later ones answer the number of calls still outstanding. Every call counts.
+extern "C" int porvInit() noexcept;
+
+/// Also exported as `Cleanup`. The call that matches the first `porvInit` releases the runtime; a surplus one does
+/// nothing.
+extern "C" void porvCleanup() noexcept;
+
+namespace hv::orv
+{
+
+/// True when the library has all its entry points. Whatever the answer, `ReleaseRuntime` must follow.
+bool LoadRuntime() noexcept;
+/// `LoadRuntime`, and when that succeeds the runtime's own start-up.
+bool LoadAndInitRuntime() noexcept;
+/// Runs the runtime's own shut-down; the last release frees the library.
+void ReleaseRuntime() noexcept;
+
+// These throw `hv::orv::Exception`: `eStatusNotInitialized` while the runtime is not loaded, or the runtime's code.
+ComPtr<IRuntimeEnvironment> GetEnvironment(int kind, const String& name = {}, std::uint32_t version = kRuntimeVersion);
+ComPtr<IRuntimeContainer> CreateContainer();
+ComPtr<IInstanceList> CreateInstList();
+
+/// The bare file name, for the system to search, when the product's folder is not known.
+String GetRuntimeLibraryPath();
+
+} // namespace hv::orv
