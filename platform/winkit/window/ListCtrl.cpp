@@ -228,18 +228,17 @@ void CListCtrl::SupplyVirtualItem(LVITEMW& request)
     supplyText(item.text);
     request.iImage = item.image;
     request.iIndent = item.indent;
-    request.lParam = item.data;
     request.state = (request.state & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(item.stateImage);
 }
 
-/// Answers the search that typing in the list starts, and `FindItemData`.
+/// Answers the search that typing in the list starts.
 int CListCtrl::FindVirtualItem(const NMLVFINDITEMW& request)
 {
     const LVFINDINFOW& wanted = request.lvfi;
+    if (wanted.flags & LVFI_PARAM)
+        return -1;
+    const String text = wanted.psz;
     const auto matches = [&](const ListItem& item) {
-        if (wanted.flags & LVFI_PARAM)
-            return item.data == wanted.lParam;
-        const String text = wanted.psz;
         return (wanted.flags & LVFI_PARTIAL ? item.text.substr(0, text.length()) : item.text) == text;
     };
 

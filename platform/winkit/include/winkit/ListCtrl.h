@@ -19,7 +19,7 @@ struct ListItem
 /// The system's list view. Rows and columns count from 0, and -1 is no row.
 ///
 /// With LVS_OWNERDATA the list keeps only the selection: set the number of rows with `SetItemCount` and override
-/// `GetVirtualItem` and `GetVirtualText`.
+/// `GetVirtualItem` and `GetVirtualText`. Its rows have no data.
 class CListCtrl : public CWnd
 {
 public:

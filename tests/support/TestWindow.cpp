@@ -1,0 +1,78 @@
+#include "support/TestWindow.h"
+
+#include "support/Pump.h"
+
+#include <stdexcept>
+
+namespace
+{
+
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+CSize OuterSize(CSize client)
+{
+    CRect rect({}, client);
+    AdjustWindowRect(&rect, kStyle, FALSE);
+    return rect.Size();
+}
+
+HWND FindChild(HWND root, const std::function<bool(HWND)>& wanted)
+{
+    for (HWND child = GetWindow(root, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    {
+        if (wanted(child))
+            return child;
+        if (const HWND deeper = FindChild(child, wanted))
+            return deeper;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TestWindow::TestWindow(CSize client, const wchar_t* title, CPoint at)
+{
+    if (!Create({.rect = {at, OuterSize(client)}, .style = kStyle | WS_VISIBLE, .text = title}))
+        throw std::runtime_error("The test window cannot be created.");
+    SetForegroundWindow(Handle());
+    PumpMessages();
+}
+
+TestWindow::~TestWindow()
+{
+    DestroyWindow();
+    PumpMessages();
+}
+
+WindowOptions TestWindow::Filling(UINT id, DWORD extraStyle) const
+{
+    return {.parent = Handle(), .rect = GetClientRect(), .id = id, .style = WS_CHILD | WS_VISIBLE | extraStyle};
+}
+
+void TestWindow::ResizeClient(CSize client)
+{
+    MoveWindow({GetWindowRect().TopLeft(), OuterSize(client)});
+    PumpMessages();
+}
+
+HWND FindChildOfClass(HWND root, const wchar_t* className)
+{
+    return FindChild(root, [&](HWND child) { return WindowClassName(child) == className; });
+}
+
+HWND FindChildWithText(HWND root, const wchar_t* text)
+{
+    return FindChild(root, [&](HWND child) { return WithoutMnemonic(WindowText(child)).compare(text) == 0; });
+}
+
+String WithoutMnemonic(const String& label)
+{
+    String plain;
+    for (String::size_type index = 0; index < label.length(); ++index)
+    {
+        if (label[index] == L'&' && index + 1 < label.length())
+            ++index;
+        plain += label[index];
+    }
+    return plain;
+}
