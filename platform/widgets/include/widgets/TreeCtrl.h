@@ -71,6 +71,8 @@ public:
 
     /// Expands as the user would, through the hooks. True when the item is expanded afterwards.
     bool Expand(TreeItem item);
+    /// Also scrolls to show as many of the children as fit below the item.
+    void ExpandAndReveal(TreeItem item);
     void Collapse(TreeItem item);
     /// Calls no hook.
     void SetExpanded(TreeItem item, bool expanded) noexcept;
@@ -202,11 +204,11 @@ private:
     bool CanExpand(TreeItem item) const;
 
     void Toggle(TreeItem item);
-    void ExpandAndReveal(TreeItem item);
     void ExpandBranch(TreeItem item);
     void Select(TreeItem item, SelectionChange change);
     SelectionChange ChangeForClick(TreeItem item, UINT keys) const noexcept;
     void BeginPress(const TreeHit& hit, UINT keys, CPoint point, UINT button);
+    std::optional<Press> EndPress() noexcept;
     void MoveTo(TreeItem item);
     std::optional<int> RowForKey(UINT key);
 

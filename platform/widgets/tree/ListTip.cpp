@@ -1,0 +1,96 @@
+#include <widgets/ListTip.h>
+
+#include <winkit/Painting.h>
+
+#include <algorithm>
+
+namespace widgets
+{
+namespace
+{
+
+constexpr UINT_PTR kLeaveTimer = 0xF001;
+constexpr UINT kLeaveInterval = 500;
+constexpr int kBorder = 1;
+constexpr int kMargin = 2;
+
+CRect KeptOnScreen(const CRect& place) noexcept
+{
+    const int virtualWidth = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int left = virtualWidth > 0 ? GetSystemMetrics(SM_XVIRTUALSCREEN) : 0;
+    const int right = left + (virtualWidth > 0 ? virtualWidth : GetSystemMetrics(SM_CXSCREEN));
+    const int x = std::max<int>(std::min<int>(place.left, right - place.Width()), left);
+    return place.Offset(x - place.left, 0);
+}
+
+bool IsButtonMessage(UINT message) noexcept
+{
+    return message >= WM_LBUTTONDOWN && message <= WM_RBUTTONDBLCLK;
+}
+
+} // namespace
+
+bool ListTip::Show(std::wstring_view text, const CRect& textRect)
+{
+    Hide();
+    if (text.empty() || !m_owner.Handle())
+        return false;
+    if (!Handle() && !Create({.parent = m_owner.Handle(), .style = WS_POPUP | WS_BORDER, .exStyle = WS_EX_TOOLWINDOW}))
+        return false;
+
+    SetText(String(text));
+    const CRect place = KeptOnScreen(m_owner.ClientToScreen(textRect).Inflated(kBorder + kMargin, 0));
+    SetWindowPos(Handle(), HWND_TOP, place.left, place.top, place.Width(), place.Height(),
+                 SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_SHOWWINDOW);
+    SetTimer(Handle(), kLeaveTimer, kLeaveInterval, nullptr);
+    m_shown = true;
+    UpdateWindow();
+    return true;
+}
+
+void ListTip::Hide() noexcept
+{
+    if (!std::exchange(m_shown, false) || !Handle())
+        return;
+    KillTimer(Handle(), kLeaveTimer);
+    ShowWindow(SW_HIDE);
+}
+
+const wchar_t* ListTip::WindowClass() const
+{
+    return RegisterWindowClass(L"ORVListTip", CS_DBLCLKS | CS_SAVEBITS);
+}
+
+LRESULT ListTip::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MOUSEACTIVATE)
+        return MA_NOACTIVATE;
+    if (!IsButtonMessage(message) && message != WM_MOUSEWHEEL)
+        return CWnd::WindowProc(message, wParam, lParam);
+
+    // The point of a wheel message is on the screen already.
+    if (message != WM_MOUSEWHEEL)
+        lParam = m_owner.ScreenToClient(ClientToScreen(CPoint::FromLParam(lParam))).ToLParam();
+    Hide();
+    return m_owner.Handle() ? m_owner.SendMessage(message, wParam, lParam) : 0;
+}
+
+void ListTip::OnPaint()
+{
+    const CPaintDC dc(Handle());
+    const CSelectedObject font(dc, m_owner.GetFont());
+    CRect area = GetClientRect();
+    FillSolidRect(dc, area, GetSysColor(COLOR_INFOBK));
+    area.left += kMargin;
+    DrawLabel(dc, GetText(), area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, GetSysColor(COLOR_INFOTEXT));
+}
+
+void ListTip::OnTimer(UINT_PTR)
+{
+    CPoint pointer;
+    GetCursorPos(&pointer);
+    if (!m_owner.IsWindowVisible() || !m_owner.GetClientRect().Contains(m_owner.ScreenToClient(pointer)))
+        Hide();
+}
+
+} // namespace widgets
