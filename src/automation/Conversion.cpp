@@ -103,13 +103,6 @@ Variant ParseText(VARTYPE type, const String& text)
     }
 }
 
-Variant WithoutReference(const VARIANT& value)
-{
-    Variant plain;
-    ThrowIfFailed(VariantCopyInd(plain.put(), const_cast<VARIANT*>(&value)));
-    return plain;
-}
-
 String DoubleToText(double number)
 {
     constexpr int kDigits = 40;

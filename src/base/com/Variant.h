@@ -67,3 +67,11 @@ inline const VARIANT& Dereference(const VARIANT& value) noexcept
 {
     return value.vt == (VT_BYREF | VT_VARIANT) && value.pvarVal ? *value.pvarVal : value;
 }
+
+/// A copy that holds the value itself where `value` only refers to it.
+inline Variant WithoutReference(const VARIANT& value)
+{
+    Variant plain;
+    ThrowIfFailed(VariantCopyInd(plain.put(), const_cast<VARIANT*>(&value)));
+    return plain;
+}

@@ -1,0 +1,33 @@
+#include "module/transfer/IDataObjectImpl.h"
+
+#include "base/Guard.h"
+
+namespace
+{
+
+bool IsGdiFormat(CLIPFORMAT format) noexcept
+{
+    return format == CF_BITMAP || format == CF_METAFILEPICT || format == CF_PALETTE;
+}
+
+} // namespace
+
+HRESULT CIDataObjectImpl::SetData(FORMATETC* format, STGMEDIUM* medium, BOOL release) noexcept
+{
+    if (!format || !medium || medium->tymed == TYMED_NULL)
+        return E_INVALIDARG;
+    if (medium->tymed == TYMED_GDI && !IsGdiFormat(format->cfFormat))
+        return E_INVALIDARG;
+
+    return GuardHResult([&] {
+        // The medium stays the caller's when this call fails, so it is taken over only once it has a place.
+        CacheData(*format, release ? StgMedium() : CopyMedium(format->cfFormat, *medium));
+        if (release)
+            CacheData(*format, StgMedium(*medium));
+    });
+}
+
+ComPtr<IDataObject> CreateDataObject()
+{
+    return MakeObject<CIDataObjectImpl>();
+}

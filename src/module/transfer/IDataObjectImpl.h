@@ -1,0 +1,12 @@
+#pragma once
+
+#include <winkit/OleDataSource.h>
+
+/// The data object of every drag, copy and transport collection. It accepts `SetData` for any format.
+class CIDataObjectImpl final : public COleDataSource
+{
+public:
+    HRESULT STDMETHODCALLTYPE SetData(FORMATETC* format, STGMEDIUM* medium, BOOL release) noexcept override;
+};
+
+ComPtr<IDataObject> CreateDataObject();
