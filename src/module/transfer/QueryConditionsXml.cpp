@@ -1,0 +1,147 @@
+#include "module/transfer/QueryConditionsXml.h"
+
+#include "automation/Conversion.h"
+#include "framework/xml/XmlParser.h"
+#include "framework/xml/XmlTextWriter.h"
+#include "module/transfer/QueryConditionListImpl.h"
+
+#include <cwchar>
+
+namespace hv::orv
+{
+namespace
+{
+
+constexpr wchar_t kRootTag[] = L"queryconditions";
+constexpr wchar_t kConditionTag[] = L"querycondition";
+constexpr wchar_t kEntityTag[] = L"entity";
+constexpr wchar_t kAttributeTag[] = L"attribute";
+constexpr wchar_t kOperatorTag[] = L"operator";
+constexpr wchar_t kValueTag[] = L"value";
+constexpr wchar_t kTypeAttribute[] = L"type";
+
+int ReadInteger(const wchar_t* text) noexcept
+{
+    return std::wcstol(text, nullptr, 10);
+}
+
+class StringContentsTag : public ISAXStateImpl
+{
+public:
+    void Characters(std::wstring_view piece) override { m_text += String(piece); }
+    virtual void Reset() { m_text.erase(); }
+
+    const String& GetText() const noexcept { return m_text; }
+
+private:
+    String m_text;
+};
+
+class ValueTag final : public StringContentsTag
+{
+public:
+    void Start(const AttributeList& attributes) override
+    {
+        if (const wchar_t* type = attributes.getValue(kTypeAttribute))
+            m_type = ReadInteger(type);
+    }
+
+    void Reset() override
+    {
+        StringContentsTag::Reset();
+        m_type = VT_EMPTY;
+    }
+
+    HRESULT Convert(Variant& value) const noexcept
+    {
+        return std::in_range<VARTYPE>(m_type) ? TextToVariant(static_cast<VARTYPE>(m_type), GetText(), value)
+                                              : E_NOTIMPL;
+    }
+
+private:
+    int m_type = VT_EMPTY;
+};
+
+class ConditionTag final : public ISAXStateImpl
+{
+public:
+    explicit ConditionTag(CQueryConditionListImpl& list) : m_list(list)
+    {
+        AddChild(kEntityTag, m_entity);
+        AddChild(kAttributeTag, m_attribute);
+        AddChild(kOperatorTag, m_operator);
+        AddChild(kValueTag, m_value);
+    }
+
+    void End() override
+    {
+        Variant value;
+        const HRESULT converted = m_value->Convert(value);
+        if (converted == E_OUTOFMEMORY)
+            throw std::bad_alloc();
+        if (SUCCEEDED(converted))
+        {
+            const int operatorCode = ReadInteger(m_operator->GetText().c_str());
+            m_list.AddCondition(m_entity->GetText(), m_attribute->GetText(), operatorCode, value);
+        }
+
+        m_entity->Reset();
+        m_attribute->Reset();
+        m_operator->Reset();
+        m_value->Reset();
+    }
+
+private:
+    CQueryConditionListImpl& m_list;
+    ComPtr<StringContentsTag> m_entity = MakeObject<StringContentsTag>();
+    ComPtr<StringContentsTag> m_attribute = MakeObject<StringContentsTag>();
+    ComPtr<StringContentsTag> m_operator = MakeObject<StringContentsTag>();
+    ComPtr<ValueTag> m_value = MakeObject<ValueTag>();
+};
+
+class RootTag final : public ISAXStateImpl
+{
+public:
+    explicit RootTag(CQueryConditionListImpl& list) { AddChild(kConditionTag, MakeObject<ConditionTag>(list)); }
+};
+
+void WriteCondition(CXmlTextWriter& writer, IQueryCondition& condition)
+{
+    writer.StartElement(kConditionTag);
+    writer.AddTextElement(kEntityTag, condition.GetEntity());
+    writer.AddTextElement(kAttributeTag, condition.GetAttribute());
+    writer.AddIntegerElement(kOperatorTag, condition.GetOperator());
+
+    Variant value;
+    *value.put() = condition.GetValue();
+    if (String text; SUCCEEDED(VariantToText(value, text)))
+    {
+        writer.StartElement(kValueTag);
+        writer.AddAttribute(kTypeAttribute, FormatString(L"%u", value.vt));
+        writer.AddText(text);
+        writer.EndElement();
+    }
+    writer.EndElement();
+}
+
+} // namespace
+} // namespace hv::orv
+
+String WriteQueryConditionsXml(hv::orv::IQueryConditionList& list)
+{
+    CXmlTextWriter writer;
+    writer.StartElement(hv::orv::kRootTag);
+    list.Reset();
+    while (const auto condition = Adopt(list.Next()))
+        hv::orv::WriteCondition(writer, *condition);
+    return writer.GetResultSingleQuoted();
+}
+
+HRESULT ReadQueryConditionsXml(const String& text, hv::orv::IQueryConditionList** list)
+{
+    auto conditions = MakeObject<hv::orv::CQueryConditionListImpl>();
+    const HRESULT result = ParseXmlText(text, hv::orv::kRootTag, MakeObject<hv::orv::RootTag>(*conditions).get());
+    if (SUCCEEDED(result))
+        *list = conditions.detach();
+    return result;
+}
