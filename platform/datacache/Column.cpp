@@ -1,0 +1,104 @@
+#include "Column.h"
+
+#include "ValueBuffer.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace DataCache
+{
+namespace
+{
+
+// Rows stand in deques, which grow without copying what they hold and without one huge block.
+
+template <class T>
+class ScalarColumn final : public Column
+{
+public:
+    ValuesDa Get(Row row) const noexcept override
+    {
+        if (row < m_present.size() && m_present[row])
+            return m_values[row];
+        return {kValueTypeOf<T>, nullptr, 0};
+    }
+
+    void Splice(Row row, int, int removeCount, ValuesDa values) override
+    {
+        if (values.count > 0)
+            Set(row, values.As<T>().front());
+        else if (removeCount > 0)
+        {
+            m_values[row] = T();
+            m_present[row] = false;
+        }
+    }
+
+private:
+    void Set(Row row, const T& value)
+    {
+        if (row < m_values.size())
+            m_values[row] = value;
+        else
+        {
+            m_present.resize(row + 1);
+            m_values.resize(row);
+            m_values.push_back(value);
+        }
+        m_present[row] = true;
+    }
+
+    std::deque<T> m_values;
+    std::vector<bool> m_present;
+};
+
+template <class T>
+class ListColumn final : public Column
+{
+public:
+    ValuesDa Get(Row row) const noexcept override
+    {
+        if (row < m_lists.size())
+            return m_lists[row];
+        return {kValueTypeOf<T>, nullptr, 0};
+    }
+
+    void Splice(Row row, int offset, int removeCount, ValuesDa values) override
+    {
+        if (removeCount == 0 && values.count == 0)
+            return;
+        if (row >= m_lists.size())
+            m_lists.resize(row + 1);
+
+        // Overwriting in place keeps the change of one value of a long list from moving the others.
+        std::vector<T>& list = m_lists[row];
+        const std::span<const T> elements = values.As<T>();
+        const int overwritten = std::min(removeCount, values.count);
+        const auto next = std::copy_n(elements.begin(), overwritten, list.begin() + offset);
+        if (removeCount > overwritten)
+            list.erase(next, next + (removeCount - overwritten));
+        else
+            list.insert(next, elements.begin() + overwritten, elements.end());
+        if (list.empty())
+            list = std::vector<T>();
+    }
+
+private:
+    std::deque<std::vector<T>> m_lists;
+};
+
+} // namespace
+
+std::unique_ptr<Column> Column::Make(const AttributeDa& attribute)
+{
+    std::unique_ptr<Column> column;
+    VisitStoredType(attribute.type, [&]<class T>(std::type_identity<T>) {
+        if (attribute.aggregate == eScalarDa)
+            column = std::make_unique<ScalarColumn<T>>();
+        else
+            column = std::make_unique<ListColumn<T>>();
+    });
+    return column;
+}
+
+} // namespace DataCache

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <datacache/Attribute.h>
+#include <datacache/Values.h>
+
+#include <memory>
+
+namespace DataCache
+{
+
+/// Where an instance's values stand in its entity's columns.
+using Row = std::uint32_t;
+
+/// The values of one attribute for all instances of an entity. Rows that were never written cost nothing.
+class Column
+{
+public:
+    /// Null for a type that the cache does not store.
+    static std::unique_ptr<Column> Make(const AttributeDa& attribute);
+
+    virtual ~Column() = default;
+
+    virtual ValuesDa Get(Row row) const noexcept = 0;
+    /// Replaces `removeCount` values from `offset` on. The caller has checked the range and the type.
+    virtual void Splice(Row row, int offset, int removeCount, ValuesDa values) = 0;
+};
+
+/// An attribute as one entity or one instance has it. Sub-entities share their base's definition.
+struct Slot
+{
+    std::shared_ptr<AttributeDa> attribute;
+    std::unique_ptr<Column> column;
+};
+
+/// The values of one attribute of one instance. Empty when there is no such attribute.
+class Cell
+{
+public:
+    Cell() = default;
+    Cell(const Slot& slot, Row row) noexcept : m_slot(&slot), m_row(row) {}
+
+    explicit operator bool() const noexcept { return m_slot != nullptr; }
+    auto operator<=>(const Cell&) const = default;
+
+    const AttributeDa& Attribute() const noexcept { return *m_slot->attribute; }
+    ValuesDa Values() const noexcept { return m_slot->column->Get(m_row); }
+    std::span<ToInstDa* const> References() const noexcept { return Values().As<ToInstDa*>(); }
+
+    void Splice(int offset, int removeCount, ValuesDa values) const
+    {
+        m_slot->column->Splice(m_row, offset, removeCount, values);
+    }
+    void Assign(ValuesDa values) const { Splice(0, Values().count, values); }
+    void Append(ValuesDa values) const { Splice(Values().count, 0, values); }
+
+private:
+    const Slot* m_slot = nullptr;
+    Row m_row = 0;
+};
+
+} // namespace DataCache

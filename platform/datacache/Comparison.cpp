@@ -1,0 +1,178 @@
+#include "Comparison.h"
+
+#include "TextMatch.h"
+#include "ValueBuffer.h"
+#include "ValueText.h"
+
+#include <datacache/Tokens.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace DataCache
+{
+namespace
+{
+
+/// Holds every integer and every floating value of the cache exactly.
+using Number = long double;
+static_assert(std::numeric_limits<Number>::digits >= 64);
+
+/// `order(operand)` compares the value with one operand.
+template <class Operand, class Order>
+bool Meets(cSelOpDa selectOperator, const std::vector<Operand>& operands, Order&& order)
+{
+    const auto equals = [&](const Operand& operand) { return order(operand) == 0; };
+    switch (selectOperator)
+    {
+    case eEqualDa:
+    case eLikeDa:
+        return std::ranges::any_of(operands, equals);
+    case eNotEqualDa:
+        return std::ranges::none_of(operands, equals);
+    case eLessDa:
+        return order(operands.front()) < 0;
+    case eLessOrEqualDa:
+        return order(operands.front()) <= 0;
+    case eGreaterDa:
+        return order(operands.front()) > 0;
+    case eGreaterOrEqualDa:
+        return order(operands.front()) >= 0;
+    case eWithinDa:
+        return order(operands.front()) >= 0 && order(operands.back()) <= 0;
+    case eOutsideDa:
+        return order(operands.front()) < 0 || order(operands.back()) > 0;
+    }
+    return false;
+}
+
+bool IsMissing(const String& text) noexcept
+{
+    return IsSameText(text, ToConvertDa::kNoValueText, false);
+}
+
+template <class T>
+bool IsMissing(const T& value)
+{
+    return ToConvertDa::IsNoValue(value);
+}
+
+template <class T, class Test>
+Comparison AnyValue(Test test)
+{
+    return [test = std::move(test)](ValuesDa values) {
+        return std::ranges::any_of(values.As<T>(), [&](const T& value) { return test(value) && !IsMissing(value); });
+    };
+}
+
+template <class T>
+std::optional<std::vector<T>> OperandsAs(const ToSelectCriterionDa& criterion, const ToConvertDa& converter)
+{
+    std::vector<T> operands(criterion.GetOperands().count);
+    if (ConvertInto(operands.data(), kValueTypeOf<T>, criterion.GetOperands(), converter) != eOkDa)
+        return std::nullopt;
+    return operands;
+}
+
+std::function<bool(std::wstring_view)> MatchPatterns(const ToSelectCriterionDa& criterion)
+{
+    std::vector<Pattern> patterns;
+    for (const String& operand : criterion.GetOperands().As<String>())
+        patterns.emplace_back(operand, criterion.GetWildcards(), criterion.GetCaseSensitivity());
+    return [patterns](std::wstring_view text) {
+        return std::ranges::any_of(patterns, [&](const Pattern& pattern) { return pattern.Matches(text); });
+    };
+}
+
+bool HasPatterns(const ToSelectCriterionDa& criterion) noexcept
+{
+    return criterion.GetOperator() == eLikeDa && criterion.GetOperands().type == eStringDa;
+}
+
+Comparison CompareTexts(const ToSelectCriterionDa& criterion, const ToConvertDa& converter)
+{
+    if (HasPatterns(criterion))
+        return AnyValue<String>(MatchPatterns(criterion));
+
+    const auto operands = OperandsAs<String>(criterion, converter);
+    if (!operands)
+        return nullptr;
+    return AnyValue<String>([criterion, operands = *operands](const String& value) {
+        return Meets(criterion.GetOperator(), operands, [&](const String& operand) {
+            return CompareText(value, operand, criterion.GetCaseSensitivity());
+        });
+    });
+}
+
+Comparison CompareTimes(const ToSelectCriterionDa& criterion, const ToConvertDa& converter)
+{
+    const auto operands = OperandsAs<TimeStamp>(criterion, converter);
+    if (!operands)
+        return nullptr;
+    return AnyValue<TimeStamp>([selectOperator = criterion.GetOperator(), operands = *operands](TimeStamp value) {
+        return Meets(selectOperator, operands, [&](TimeStamp operand) { return value <=> operand; });
+    });
+}
+
+/// As a user types one: blanks around it are ignored, and a comma serves as the decimal point.
+std::optional<Number> ReadNumber(const String& typed)
+{
+    std::wstring text(BlankEx(typed).view());
+    std::ranges::replace(text, L',', L'.');
+    if (const auto integer = ParseValue<std::int64_t>(text))
+        return *integer;
+    return ParseValue<double>(text);
+}
+
+/// Nothing unless every operand is a number or the text of one.
+std::optional<std::vector<Number>> NumbersOf(ValuesDa operands)
+{
+    std::vector<Number> numbers;
+    VisitElementType(operands.type, [&]<class T>(std::type_identity<T>) {
+        if constexpr (NumericElement<T>)
+            numbers.assign(operands.As<T>().begin(), operands.As<T>().end());
+    });
+    for (const String& text : operands.As<String>())
+    {
+        if (const std::optional<Number> number = ReadNumber(text))
+            numbers.push_back(*number);
+    }
+    return std::ssize(numbers) == operands.count ? std::optional(numbers) : std::nullopt;
+}
+
+template <NumericElement T>
+Comparison CompareNumbers(const ToSelectCriterionDa& criterion)
+{
+    std::optional<std::vector<Number>> operands = NumbersOf(criterion.GetOperands());
+    if (!operands && HasPatterns(criterion))
+        return AnyValue<T>([matches = MatchPatterns(criterion)](T value) { return matches(WriteValue(value)); });
+    if (!operands)
+        return nullptr;
+
+    // Otherwise a stored 0.1 would not equal a typed one.
+    if constexpr (std::is_same_v<T, float>)
+        std::ranges::transform(*operands, operands->begin(), [](Number number) { return static_cast<float>(number); });
+
+    return AnyValue<T>([selectOperator = criterion.GetOperator(), operands = *operands](T value) {
+        return Meets(selectOperator, operands, [&](Number operand) { return static_cast<Number>(value) <=> operand; });
+    });
+}
+
+} // namespace
+
+Comparison MakeComparison(const ToSelectCriterionDa& criterion, cValTypDa type, const ToConvertDa& converter)
+{
+    if (type == eStringDa)
+        return CompareTexts(criterion, converter);
+    if (type == eTimeDa)
+        return CompareTimes(criterion, converter);
+
+    Comparison comparison;
+    VisitElementType(type, [&]<class T>(std::type_identity<T>) {
+        if constexpr (NumericElement<T>)
+            comparison = CompareNumbers<T>(criterion);
+    });
+    return comparison;
+}
+
+} // namespace DataCache

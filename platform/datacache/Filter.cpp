@@ -1,0 +1,136 @@
+#include "FilterMatcher.h"
+#include "ValueBuffer.h"
+
+#include <datacache/Structure.h>
+
+#include <algorithm>
+
+using namespace DataCache;
+
+namespace
+{
+
+bool IsOperator(cSelOpDa code) noexcept
+{
+    return (code >= eEqualDa && code <= eOutsideDa) || code == eLikeDa;
+}
+
+/// The elements as an operand of "and": in a group when they hold an "or", which would bind less closely.
+void AppendOperand(std::vector<FilterElementDa>& elements, std::span<const FilterElementDa> operand)
+{
+    const bool grouped = std::ranges::find(operand, eOrDa, &FilterElementDa::code) != operand.end();
+    if (grouped)
+        elements.push_back({eOpenGroupDa, std::nullopt});
+    elements.insert(elements.end(), operand.begin(), operand.end());
+    if (grouped)
+        elements.push_back({eCloseGroupDa, std::nullopt});
+}
+
+} // namespace
+
+cErrCodeDa ToSelectCriterionDa::Set(const String& longName, cSelOpDa selectOperator, ValuesDa operands)
+{
+    if (longName.empty() || !IsOperator(selectOperator) || operands.count < 1 || !operands.data)
+        return eBadValueDa;
+    if (operands.type == eInstDa || ElementSize(operands.type) == 0)
+        return eTypeMismatchDa;
+
+    const ValueBuffer copy = CopyValues(operands);
+    m_longName = longName;
+    m_operator = selectOperator;
+    m_operands = copy.values;
+    m_storage = copy.storage;
+    return eOkDa;
+}
+
+void ToFilterDa::Reset() noexcept
+{
+    m_elements.clear();
+    m_matcher.reset();
+}
+
+void ToFilterDa::AddFilterElement(cFilterElemDa code)
+{
+    m_elements.push_back({code, code == eCriterionDa ? std::optional(ToSelectCriterionDa()) : std::nullopt});
+    m_matcher.reset();
+}
+
+void ToFilterDa::AddFilterElement(const ToSelectCriterionDa& criterion)
+{
+    m_elements.push_back({eCriterionDa, criterion});
+    m_matcher.reset();
+}
+
+void ToFilterDa::AddConjunct(const ToFilterDa& other)
+{
+    if (m_elements.empty())
+        *this = other;
+    else if (!other.m_elements.empty())
+    {
+        std::vector<FilterElementDa> joined;
+        AppendOperand(joined, m_elements);
+        joined.push_back({eAndDa, std::nullopt});
+        AppendOperand(joined, other.m_elements);
+        m_elements = std::move(joined);
+        m_matcher.reset();
+    }
+}
+
+void ToFilterDa::AddConjunct(const ToSelectCriterionDa& criterion)
+{
+    ToFilterDa other;
+    other.AddFilterElement(criterion);
+    AddConjunct(other);
+}
+
+void ToFilterDa::SetCaseSensitivity(bool caseSensitive) noexcept
+{
+    for (FilterElementDa& element : m_elements)
+    {
+        if (element.criterion)
+            element.criterion->SetCaseSensitivity(caseSensitive);
+    }
+    m_matcher.reset();
+}
+
+std::vector<const ToSelectCriterionDa*> ToFilterDa::GetSelectCriterions() const
+{
+    std::vector<const ToSelectCriterionDa*> criteria;
+    for (const FilterElementDa& element : m_elements)
+    {
+        if (element.criterion)
+            criteria.push_back(&*element.criterion);
+    }
+    return criteria;
+}
+
+int ToFilterDa::CountSelectCriterions() const noexcept
+{
+    return static_cast<int>(std::ranges::count(m_elements, eCriterionDa, &FilterElementDa::code));
+}
+
+bool ToFilterDa::IsCombined() const noexcept
+{
+    return std::ranges::any_of(m_elements, [](const FilterElementDa& element) {
+        return element.criterion && element.criterion->IsOverRelation();
+    });
+}
+
+cErrCodeDa ToFilterDa::Validate(const ToEntityDa& entity) const
+{
+    return FilterMatcher(*this, entity).GetStatus();
+}
+
+bool ToFilterDa::Evaluate(const ToInstDa& instance, cErrCodeDa& status) const
+{
+    const ToEntityDa* entity = instance.GetMyEntity();
+    if (!entity)
+    {
+        status = eInstanceGoneDa;
+        return false;
+    }
+    if (!m_matcher || !m_matcher->IsCurrentFor(*entity))
+        m_matcher = std::make_shared<FilterMatcher>(*this, *entity);
+    status = m_matcher->GetStatus();
+    return m_matcher->Matches(instance);
+}

@@ -1,0 +1,135 @@
+#include "FilterFile.h"
+
+#include "Scanner.h"
+#include "ValueText.h"
+
+#include <algorithm>
+
+namespace DataCache
+{
+namespace
+{
+
+template <class Code>
+struct Spelling
+{
+    Code code;
+    std::wstring_view token;
+};
+
+constexpr Spelling<cFilterElemDa> kElements[] = {
+    {eAndDa, L"and"}, {eOrDa, L"or"}, {eNotDa, L"not"}, {eOpenGroupDa, L"("}, {eCloseGroupDa, L")"}};
+
+constexpr Spelling<cSelOpDa> kOperators[] = {
+    {eEqualDa, L"="},        {eNotEqualDa, L"<>"},     {eLessDa, L"<"},
+    {eLessOrEqualDa, L"<="}, {eGreaterDa, L">"},       {eGreaterOrEqualDa, L">="},
+    {eWithinDa, L"within"},  {eOutsideDa, L"outside"}, {eLikeDa, L"like"}};
+
+template <class Code, std::size_t Count>
+std::optional<Code> AcceptOneOf(Scanner& scanner, const Spelling<Code> (&spellings)[Count])
+{
+    for (const Spelling<Code>& spelling : spellings)
+    {
+        if (scanner.Accept(spelling.token))
+            return spelling.code;
+    }
+    return std::nullopt;
+}
+
+template <class Code, std::size_t Count>
+std::wstring Spell(Code code, const Spelling<Code> (&spellings)[Count])
+{
+    return std::wstring(std::ranges::find(spellings, code, &Spelling<Code>::code)->token);
+}
+
+ToSelectCriterionDa ReadCriterion(Scanner& scanner)
+{
+    const String longName(scanner.ReadText());
+    const std::optional<cSelOpDa> selectOperator = AcceptOneOf(scanner, kOperators);
+    if (!selectOperator)
+        scanner.Fail(L"an operator is missing");
+
+    ToSelectCriterionDa criterion;
+    if (criterion.Set(longName, *selectOperator, scanner.ReadValues(scanner.ReadType()).values) != eOkDa)
+        scanner.Fail(L"the criterion is incomplete");
+    criterion.SetCaseSensitivity(!scanner.Accept(L"nocase"));
+    if (scanner.Accept(L"wildcards"))
+    {
+        const std::wstring wildcards = scanner.ReadText();
+        if (wildcards.size() != 3)
+            scanner.Fail(L"expected three wildcard characters");
+        criterion.SetWildcards(wildcards[0], wildcards[1], wildcards[2]);
+    }
+    return criterion;
+}
+
+ToFilterDa ReadFilter(Scanner& scanner)
+{
+    ToFilterDa filter;
+    scanner.Expect(L"{");
+    while (!scanner.Accept(L"}"))
+    {
+        if (const std::optional<cFilterElemDa> code = AcceptOneOf(scanner, kElements))
+            filter.AddFilterElement(*code);
+        else
+            filter.AddFilterElement(ReadCriterion(scanner));
+    }
+    return filter;
+}
+
+std::wstring WriteCriterion(const ToSelectCriterionDa& criterion)
+{
+    const ValuesDa operands = criterion.GetOperands();
+    std::wstring text = QuoteName(criterion.GetLongAttributeName()) + L" " +
+                        Spell(criterion.GetOperator(), kOperators) + L" " + std::wstring(TypeKeyword(operands.type)) +
+                        L" " + WriteValues(operands, operands.count > 1);
+    if (!criterion.GetCaseSensitivity())
+        text += L" nocase";
+    if (const WildcardsDa& wildcards = criterion.GetWildcards(); wildcards != WildcardsDa())
+        text += L" wildcards " + Quote(std::wstring{wildcards.one, wildcards.many, wildcards.escape});
+    return text;
+}
+
+} // namespace
+
+std::map<const ToEntityDa*, ToFilterDa> ReadFilters(std::wstring_view text, const ToStructureDa& structure)
+{
+    std::map<const ToEntityDa*, ToFilterDa> filters;
+    Scanner scanner(text);
+    scanner.Expect(L"filters");
+    while (scanner.Accept(L"filter"))
+    {
+        const std::wstring name = scanner.ReadText();
+        const ToEntityDa* entity = structure.GetEntityByName(name);
+        if (!entity)
+            scanner.Fail(L"unknown entity '" + name + L"'");
+        if (filters.contains(entity))
+            scanner.Fail(L"a second filter for '" + name + L"'");
+
+        const ToFilterDa& filter = filters[entity] = ReadFilter(scanner);
+        if (filter.Validate(*entity) != eOkDa)
+            scanner.Fail(L"the filter does not fit '" + name + L"'");
+    }
+    scanner.ExpectEnd();
+    return filters;
+}
+
+std::wstring WriteFilters(const ToStructureDa& structure)
+{
+    std::wstring text = L"filters\n";
+    for (const ToEntityDa* entity : structure.ListEntities())
+    {
+        if (!entity->GetFilter())
+            continue;
+        text += L"\nfilter " + QuoteName(entity->GetName()) + L" {\n   ";
+        for (const FilterElementDa& element : entity->GetFilter()->GetFilterElements())
+        {
+            text += element.code == eAndDa || element.code == eOrDa ? L"\n    " : L" ";
+            text += element.criterion ? WriteCriterion(*element.criterion) : Spell(element.code, kElements);
+        }
+        text += L"\n}\n";
+    }
+    return text + L"\nend\n";
+}
+
+} // namespace DataCache

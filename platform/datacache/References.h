@@ -1,0 +1,26 @@
+#pragma once
+
+// References are stored on both sides of a relation, so that either side is read without a search. Everything that
+// changes one goes through here, and leaves the two sides in step, with no reference null, doubled or gone.
+
+#include "Column.h"
+
+class ToStructureDa;
+
+namespace DataCache
+{
+
+bool CanPointAt(const AttributeDa& reference, const ToEntityDa& entity) noexcept;
+
+/// `Cell::Splice` for a reference attribute of `source`.
+cErrCodeDa SpliceReferences(ToInstDa& source, Cell cell, int offset, int removeCount,
+                            std::span<ToInstDa* const> targets);
+
+/// Retires valid instances of `structure`, and removes every reference to them.
+void RetireInstances(ToStructureDa& structure, std::span<ToInstDa* const> instances);
+
+/// For references that were stored as a file gave them: adds the other side where it is missing. Gives the reason
+/// when they point at nothing, are doubled or contradict each other; otherwise an empty text.
+String CompleteReferences(ToStructureDa& structure);
+
+} // namespace DataCache

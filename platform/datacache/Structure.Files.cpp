@@ -1,0 +1,174 @@
+#include "FilterFile.h"
+#include "Scanner.h"
+#include "State.h"
+#include "StoreFile.h"
+
+#include "base/hv/qar/osdep/OSException.h"
+#include "base/hv/qar/osdep/WholeFile.h"
+
+using namespace DataCache;
+using namespace hv::qar::osdep;
+
+namespace
+{
+
+constexpr wchar_t kByteOrderMark = 0xFEFF;
+
+std::wstring ReadTextFile(const String& path)
+{
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+    if (bytes.size() > INT_MAX)
+        throw SyntaxError{L"the file is too large"};
+
+    std::wstring text(bytes.size(), L'\0');
+    const int size = static_cast<int>(bytes.size());
+    text.resize(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, reinterpret_cast<const char*>(bytes.data()), size,
+                                    text.data(), size));
+    if (text.empty() && !bytes.empty())
+        throw SyntaxError{L"the file is not UTF-8 text"};
+    if (text.starts_with(kByteOrderMark))
+        text.erase(0, 1);
+    return text;
+}
+
+cErrCodeDa WriteTextFile(const String& path, std::wstring_view text)
+{
+    const auto encode = [&](char* bytes, int size) {
+        return WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes, size, nullptr,
+                                   nullptr);
+    };
+    std::string bytes(text.size() <= INT_MAX ? encode(nullptr, 0) : 0, '\0');
+    if (encode(bytes.data(), static_cast<int>(bytes.size())) == 0 || bytes.empty())
+        return eNoMemoryDa;
+    try
+    {
+        ReplaceFileContents(path, bytes.data(), bytes.size());
+        return eOkDa;
+    }
+    catch (const OSException&)
+    {
+        return eFileAccessDa;
+    }
+}
+
+/// FNV-1a. A file's time and size would miss a quick change that keeps its length.
+std::uint64_t DigestOf(std::wstring_view text) noexcept
+{
+    constexpr std::uint64_t kOffsetBasis = 0xCBF29CE484222325;
+    constexpr std::uint64_t kPrime = 0x100000001B3;
+    std::uint64_t digest = kOffsetBasis;
+    for (const wchar_t unit : text)
+        digest = (digest ^ unit) * kPrime;
+    return digest;
+}
+
+/// Turns the failures of reading into a status and an explanation.
+template <class Read>
+cErrCodeDa TryReading(String& explanation, Read&& read)
+{
+    try
+    {
+        read();
+        explanation = L"";
+        return eOkDa;
+    }
+    catch (const SyntaxError& error)
+    {
+        explanation = error.message;
+        return eFileSyntaxDa;
+    }
+    catch (const OSException& error)
+    {
+        explanation = error.what();
+        return eFileAccessDa;
+    }
+}
+
+void Load(ToStructureDa& structure, std::wstring_view text, StoreParts parts, String fileName)
+{
+    TakeContents(structure, *ReadStore(text, parts, structure));
+    structure.State().fileName = std::move(fileName);
+    structure.State().fileDigest = DigestOf(text);
+}
+
+/// A refresh must find the file although the host has changed its current directory since.
+String FullPathOf(const String& path)
+{
+    std::wstring full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
+    full.resize(GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+    return full.empty() ? path : String(full);
+}
+
+} // namespace
+
+cErrCodeDa ToStructureDa::GetSchema(const String& path, String& schemaName)
+{
+    String explanation;
+    return TryReading(explanation, [&] { schemaName = ReadSchemaName(ReadTextFile(path)); });
+}
+
+cErrCodeDa ToStructureDa::LoadMetaData(const String& path)
+{
+    return TryReading(m_state->loadError, [&] { Load(*this, ReadTextFile(path), StoreParts::EntitiesOnly, {}); });
+}
+
+cErrCodeDa ToStructureDa::LoadData(const String& path)
+{
+    return TryReading(m_state->loadError,
+                      [&] { Load(*this, ReadTextFile(path), StoreParts::Everything, FullPathOf(path)); });
+}
+
+cErrCodeDa ToStructureDa::LoadText(std::wstring_view text)
+{
+    return TryReading(m_state->loadError, [&] { Load(*this, text, StoreParts::Everything, {}); });
+}
+
+cErrCodeDa ToStructureDa::SaveData(const String& path)
+{
+    const std::wstring text = WriteStore(*this);
+    if (const cErrCodeDa status = WriteTextFile(path, text))
+        return status;
+    m_state->fileName = FullPathOf(path);
+    m_state->fileDigest = DigestOf(text);
+    return eOkDa;
+}
+
+cErrCodeDa ToStructureDa::Refresh()
+{
+    if (m_state->fileName.empty())
+        return eOkDa;
+    return TryReading(m_state->loadError, [&] {
+        const std::wstring text = ReadTextFile(m_state->fileName);
+        if (DigestOf(text) != m_state->fileDigest)
+            Load(*this, text, StoreParts::Everything, m_state->fileName);
+    });
+}
+
+const String& ToStructureDa::GetFileName() const noexcept
+{
+    return m_state->fileName;
+}
+
+const String& ToStructureDa::GetLoadError() const noexcept
+{
+    return m_state->loadError;
+}
+
+cErrCodeDa ToStructureDa::LoadFilters(const String& path)
+{
+    return TryReading(m_state->loadError, [&] {
+        const auto filters = ReadFilters(ReadTextFile(path), *this);
+        for (const ToEntityDa* entity : ListEntities())
+        {
+            const auto found = filters.find(entity);
+            const bool hasFilter = found != filters.end() && found->second.CountFilterElements() > 0;
+            entity->State().filtered =
+                hasFilter ? std::make_unique<FilteredInstances>(*entity, found->second) : nullptr;
+        }
+    });
+}
+
+cErrCodeDa ToStructureDa::SaveFilters(const String& path) const
+{
+    return WriteTextFile(path, WriteFilters(*this));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <datacache/SelectCriterion.h>
+
+#include <compare>
+#include <string_view>
+
+namespace DataCache
+{
+
+/// By code units. Ignoring case does not depend on the user's locale, so that a file means the same to everyone.
+std::strong_ordering CompareText(std::wstring_view left, std::wstring_view right, bool caseSensitive) noexcept;
+
+inline bool IsSameText(std::wstring_view left, std::wstring_view right, bool caseSensitive) noexcept
+{
+    return left.size() == right.size() && CompareText(left, right, caseSensitive) == 0;
+}
+
+/// A text with wildcards, ready to be matched.
+class Pattern
+{
+public:
+    Pattern(std::wstring_view pattern, const WildcardsDa& wildcards, bool caseSensitive);
+
+    /// Whether the whole text matches. At worst it costs the product of the two lengths.
+    bool Matches(std::wstring_view text) const noexcept;
+
+private:
+    /// Code units, or the two values below.
+    static constexpr int kOne = -1;
+    static constexpr int kMany = -2;
+
+    std::vector<int> m_units;
+    bool m_caseSensitive;
+};
+
+} // namespace DataCache

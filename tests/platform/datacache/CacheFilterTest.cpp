@@ -1,0 +1,199 @@
+#include "main/Text.h"
+#include "support/TemporaryFile.h"
+#include "support/TestCache.h"
+
+using namespace DataCache;
+using namespace std::string_literals;
+
+namespace
+{
+
+class CacheFilter : public testing::Test
+{
+protected:
+    ToEntityDa& Entity(std::wstring_view name) const { return *m_cache->GetEntityByName(name); }
+
+    /// The names of the instances that pass an expression in the form of a filter file; "refused" if it is.
+    std::wstring Passing(const std::string& entity, const std::string& expression) const
+    {
+        m_file.Write("filters filter " + entity + " { " + expression + " } end");
+        if (m_cache->LoadFilters(m_file.Path()) != eOkDa)
+            return L"refused";
+        return NamesOf(Entity(String(entity.c_str())).GetInstances(0, -1));
+    }
+
+    struct Case
+    {
+        const char* entity;
+        const char* expression;
+        const wchar_t* passing;
+    };
+
+    void ExpectCases(std::initializer_list<Case> cases) const
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(Passing(c.entity, c.expression), c.passing) << c.expression;
+    }
+
+    ComPtr<ToStructureDa> m_cache = MakeCache(kArchiveBody);
+    TemporaryFile m_file;
+};
+
+TEST_F(CacheFilter, EveryOperatorComparesAndMissingValuesMeetNone)
+{
+    ExpectCases({
+        {"Measurement", "speed = double 1.5", L"Cold"},
+        {"Measurement", "speed <> int32 80", L"Cold"},
+        {"Measurement", "speed < int32 80", L"Cold"},
+        {"Measurement", "speed <= int32 80", L"Cold Hot"},
+        {"Measurement", "speed > double 1.5", L"Hot"},
+        {"Measurement", "speed >= string \"1,5\"", L"Cold Hot"},
+        {"Measurement", "id within int32 [2, 3]", L"Hot Idle"},
+        {"Measurement", "id outside int32 [2, 2]", L"Cold Idle"},
+        {"Measurement", "id < double 1.5", L"Cold"},
+        {"Measurement", "started > time 2008-01-01", L"Hot"},
+        {"Measurement", "name = string cold", L""},
+        {"Measurement", "name = string cold nocase", L"Cold"},
+        {"Measurement", "name > string d nocase", L"Hot Idle"},
+        {"Measurement", "name = string C*", L""},
+        {"Measurement", "tags = string night", L"Cold"},
+        {"Measurement", "speed like string 1.50", L"Cold"},
+        {"Measurement", "speed like string 8?", L"Hot"},
+    });
+}
+
+TEST_F(CacheFilter, StoredMarkersSinglesAndLargeIntegersCompareAsAUserExpects)
+{
+    m_cache = MakeCache(LR"(entity E { name: string  f: float  n: int64  "a.b": int32 }
+        E@1 { name = a  f = 0.1  n = 9007199254740993  "a.b" = 1 }
+        E@2 { name = NoValue  f = NoValue  n = NoValue }
+        E@3 { name = "Äb"  n = 9007199254740992 })");
+    ExpectCases({
+        {"E", "f like string 0.1", L"a"},
+        {"E", "f <> double 5", L"a"},
+        {"E", "n like string 9007199254740993", L"a"},
+        {"E", "n > int32 0", L"a Äb"},
+        {"E", "name like string *", L"a Äb"},
+        {"E", "name like string ä? nocase", L"Äb"},
+        {"E", "a.b = int32 1", L"a"},
+    });
+}
+
+TEST_F(CacheFilter, PatternsMatchTheWholeText)
+{
+    ASSERT_EQ(InstanceOf(*m_cache, L"Channel", 2).SetVal(L"name", String(L"a*aab")), eOkDa);
+    ExpectCases({
+        {"Channel", "name like string *e", L"Torque"},
+        {"Channel", "name like string *e*", L"Speed Torque"},
+        {"Channel", "name like string S???", L""},
+        {"Channel", "name like string S????**", L"Speed"},
+        {"Channel", "name like string a*ab", L"a*aab"},
+        {"Channel", R"(name like string "*\u001b**")", L"a*aab"},
+        {"Channel", R"(name like string "_*%" wildcards "_%!")", L"a*aab"},
+    });
+}
+
+TEST_F(CacheFilter, ExpressionsNestAndPathsCrossRelations)
+{
+    ExpectCases({
+        {"Channel", "id = int32 1 or id = int32 2 and name = string Torque", L"Speed"},
+        {"Channel", "( id = int32 1 or id = int32 3 ) and name = string Torque", L"Torque"},
+        {"Channel", "not id = int32 1 and not ( name like string T* )", L"Force"},
+        {"Test", "children.channels.name = string Torque", L"Brake"},
+        {"Channel", "measurement.test.children.name = string Hot", L"Speed Force Torque"},
+        {"Channel", "measurement.id = int64 1 and name like string F*", L"Force"},
+        {"Channel", "measurement.id = int64 1 or id = int32 3", L"Speed Force Torque"},
+        {"Channel", "id = int64 77", L""},
+    });
+}
+
+TEST_F(CacheFilter, AFilterThatDoesNotFitIsRefusedAndTheOldOneStays)
+{
+    const std::string tooDeep = std::string(5000, '(').append("id = int32 1").append(5000, ')');
+    ASSERT_EQ(Passing("Test", "name = string Engine"), L"Engine");
+    for (const std::string& expression :
+         {"nothing = int32 1"s, "children.nothing = int32 1"s, "name.id = int32 1"s, "children = int32 1"s,
+          "id = string many"s, "id = int32 1 and"s, "( id = int32 1"s, "id = int32 1 id = int32 2"s, "( )"s, tooDeep})
+        EXPECT_EQ(Passing("Test", expression), L"refused") << expression.substr(0, 40);
+
+    EXPECT_EQ(Entity(L"Test").SetFilter(MakeFilter(L"speed", L"1")), eUnknownAttributeDa);
+    EXPECT_EQ(NamesOf(Entity(L"Test").GetInstances(0, -1)), L"Engine");
+
+    cErrCodeDa status = eOkDa;
+    EXPECT_FALSE(MakeFilter(L"speed", L"*").Evaluate(InstanceOf(*m_cache, L"Test", 1), status));
+    EXPECT_EQ(status, eUnknownAttributeDa);
+}
+
+TEST_F(CacheFilter, AConjunctKeepsTheMeaningOfAnAlternative)
+{
+    ASSERT_EQ(Passing("Channel", "id = int32 1 or id = int32 3"), L"Speed Torque");
+    ToFilterDa filter = *Entity(L"Channel").GetFilter();
+    filter.AddConjunct(MakeFilter(L"name", L"T*"));
+    ASSERT_EQ(Entity(L"Channel").SetFilter(filter), eOkDa);
+    EXPECT_EQ(NamesOf(Entity(L"Channel").GetInstances(0, -1)), L"Torque");
+}
+
+TEST_F(CacheFilter, FilteredPagesFollowTheData)
+{
+    ToEntityDa& channel = Entity(L"Channel");
+    AddInstances(channel, 40);
+    const ToFilterDa filter = MakeFilter(L"name", L"n*5");
+    ASSERT_EQ(channel.SetFilter(filter), eOkDa);
+    EXPECT_EQ(NamesOf(channel.GetInstances(0, 3)), L"n5 n15 n25");
+    EXPECT_EQ(NamesOf(channel.GetInstances(3, 3)), L"n35");
+
+    cErrCodeDa status = eOkDa;
+    ToInstDa& first = *channel.GetInstance(1);
+    EXPECT_FALSE(filter.Evaluate(first, status));
+    ASSERT_EQ(first.SetVal(L"name", String(L"new5")), eOkDa);
+    m_cache->DeleteInstance(channel.FindInstance(15));
+    EXPECT_TRUE(filter.Evaluate(first, status));
+    EXPECT_EQ(NamesOf(channel.GetInstances(0, 3)), L"new5 n5 n25");
+
+    DisableFiltering(*m_cache);
+    EXPECT_EQ(NamesOf(channel.GetInstances(0, 3)), L"new5 Force Torque");
+}
+
+TEST_F(CacheFilter, ASavedFilterComesBackWhole)
+{
+    ASSERT_EQ(Passing("Measurement", R"(not ( "name" like string "i\"%" nocase wildcards "_%!" or
+        started within time [2008-01-01, "2009-01-01 00:00:00.5"] ) and test.name <> string "and")"),
+              L"Cold Idle");
+    ASSERT_EQ(m_cache->SaveFilters(m_file.Path()), eOkDa);
+    const std::string saved = m_file.Read();
+
+    Entity(L"Measurement").RemoveFilter();
+    ASSERT_EQ(Entity(L"Test").SetFilter(MakeFilter(L"name", L"B*")), eOkDa);
+    ASSERT_EQ(m_cache->LoadFilters(m_file.Path()), eOkDa);
+    EXPECT_EQ(Entity(L"Test").GetFilter(), nullptr);
+
+    const ToFilterDa& filter = *Entity(L"Measurement").GetFilter();
+    EXPECT_TRUE(filter.IsCombined());
+    EXPECT_EQ(filter.CountFilterElements(), 8);
+    EXPECT_FALSE(filter.GetSelectCriterions()[0]->GetCaseSensitivity());
+    EXPECT_EQ(filter.GetSelectCriterions()[0]->GetWildcards().many, L'%');
+    ASSERT_EQ(m_cache->SaveFilters(m_file.Path()), eOkDa);
+    EXPECT_EQ(m_file.Read(), saved);
+}
+
+/// At the square of these sizes the test would not end.
+TEST_F(CacheFilter, LargeRelationsAreFilteredPagedAndDeletedInLinearTime)
+{
+    constexpr int kCount = 200'000;
+    ToEntityDa& channel = Entity(L"Channel");
+    AddInstances(channel, kCount);
+    ToInstDa& idle = InstanceOf(*m_cache, L"Measurement", 3);
+    for (ToInstDa* instance : channel.ListInstances().subspan(3))
+        ASSERT_EQ(idle.AddVal(L"channels", instance), eOkDa);
+
+    ASSERT_EQ(channel.SetFilter(MakeFilter(L"measurement.channels.name", L"n200003")), eOkDa);
+    int found = 0;
+    while (const std::size_t size = channel.GetInstances(found, 2).size())
+        found += size;
+    EXPECT_EQ(found, kCount);
+
+    m_cache->DeleteInstances(idle.PeekValues(L"channels").As<ToInstDa*>());
+    EXPECT_EQ(channel.CountInstances(), 3);
+}
+
+} // namespace
