@@ -1,9 +1,9 @@
 #include "module/transfer/ClipboardFormats.h"
 
 #include "base/Guard.h"
+#include "base/com/GlobalData.h"
 #include "base/hv/orv/Exception.h"
 #include "module/environment/Runtime.h"
-#include "module/transfer/GlobalData.h"
 #include "module/transfer/IDataObjectImpl.h"
 #include "module/transfer/QueryConditionsXml.h"
 

@@ -1,8 +1,8 @@
 #include "module/transfer/TransportDataCore.h"
 
+#include "base/com/GlobalData.h"
 #include "module/environment/Runtime.h"
 #include "module/transfer/ClipboardFormats.h"
-#include "module/transfer/GlobalData.h"
 
 #include <runtime/Configuration.h>
 

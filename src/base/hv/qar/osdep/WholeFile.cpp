@@ -11,6 +11,7 @@ namespace
 {
 
 constexpr std::uint64_t kLargestFile = INT32_MAX;
+constexpr wchar_t kByteOrderMark = 0xFEFF;
 
 UniqueKernelHandle Open(const String& path, DWORD access, DWORD sharing, DWORD disposition)
 {
@@ -77,6 +78,35 @@ void ReplaceFileContents(const String& path, const void* data, std::size_t size)
     WriteAndFlush(draft, data, static_cast<DWORD>(size));
     RenameWhenFree(draft, path);
     discard.Dismiss();
+}
+
+std::wstring ReadUtf8File(const String& path)
+{
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+    const auto* first = reinterpret_cast<const char*>(bytes.data());
+    const int size = static_cast<int>(bytes.size());
+
+    std::wstring text(bytes.size(), L'\0');
+    text.resize(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, first, size, text.data(), size));
+    if (text.empty() && !bytes.empty())
+        Throw(WinError(ERROR_NO_UNICODE_TRANSLATION));
+    if (text.starts_with(kByteOrderMark))
+        text.erase(0, 1);
+    return text;
+}
+
+void ReplaceUtf8File(const String& path, std::wstring_view text)
+{
+    if (text.size() > kLargestFile)
+        Throw(WinError(ERROR_FILE_TOO_LARGE));
+
+    const int length = static_cast<int>(text.size());
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string bytes(size, '\0');
+    if (length > 0 &&
+        (size == 0 || !WideCharToMultiByte(CP_UTF8, 0, text.data(), length, bytes.data(), size, nullptr, nullptr)))
+        Throw(WinError());
+    ReplaceFileContents(path, bytes.data(), bytes.size());
 }
 
 } // namespace hv::qar::osdep

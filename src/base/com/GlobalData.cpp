@@ -1,4 +1,4 @@
-#include "module/transfer/GlobalData.h"
+#include "base/com/GlobalData.h"
 
 #include "base/UniqueHandle.h"
 
