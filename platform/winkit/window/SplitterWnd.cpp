@@ -78,15 +78,19 @@ void CSplitterWnd::OnPaint()
     const CPaintDC dc(Handle());
     const CRect client = GetClientRect();
     FillSolidRect(dc, dc.UpdateRect(), GetSysColor(COLOR_BTNFACE));
+
+    // A bar's ends lie outside the window, so only its long sides get an edge.
+    constexpr int kBar = CSplitterAxis::kBarSize;
+    const HBRUSH edge = GetSysColorBrush(COLOR_BTNSHADOW);
     for (int bar = 0; bar < m_rows.ShownCount() - 1; ++bar)
     {
-        CRect rect({0, m_rows.BarStart(bar)}, CSize(client.Width(), CSplitterAxis::kBarSize));
-        DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_TOP | BF_BOTTOM);
+        const CRect rect(-1, m_rows.BarStart(bar), client.right + 1, m_rows.BarStart(bar) + kBar);
+        FrameRect(dc, &rect, edge);
     }
     for (int bar = 0; bar < m_columns.ShownCount() - 1; ++bar)
     {
-        CRect rect({m_columns.BarStart(bar), 0}, CSize(CSplitterAxis::kBarSize, client.Height()));
-        DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_LEFT | BF_RIGHT);
+        const CRect rect(m_columns.BarStart(bar), -1, m_columns.BarStart(bar) + kBar, client.bottom + 1);
+        FrameRect(dc, &rect, edge);
     }
 }
 
