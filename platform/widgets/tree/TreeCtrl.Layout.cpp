@@ -217,6 +217,13 @@ CRect TreeCtrl::GetTextRect(TreeItem item, int column)
     return {CPoint(cell.left + kTextMargin, cell.top), CSize(width, cell.Height())};
 }
 
+bool TreeCtrl::IsTextCut(TreeItem item, int column)
+{
+    const CRect room = GetCellRect(item, column).Inflated(-kTextMargin, 0).Intersection(GetClientRect());
+    const CRect text = GetTextRect(item, column);
+    return text.left < room.left || text.right > room.right;
+}
+
 TreeHit TreeCtrl::HitTest(CPoint point)
 {
     using Area = TreeHit::Area;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/hv/qar/StringBase.h"
+#include "browser/model/UserSettings.h"
 #include "browser/panes/PaneTypes.h"
 
 #include <winkit/Geometry.h>
@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <span>
-#include <vector>
 
 class CAttributeSelectionNode;
 
@@ -33,10 +32,10 @@ protected:
 class IInstanceListInfoWnd : public IInfoWnd
 {
 public:
-    // The width of the column of names, and the path and width of each attribute column from left to right. Widths are
-    // thousandths of the list's own.
-    virtual void GetColumns(int& zeroWidth, std::vector<String>& paths, std::vector<int>& widths) = 0;
-    virtual void SetColumns(int zeroWidth, const std::vector<String>& paths, const std::vector<int>& widths) = 0;
+    /// The `zeroWidth` of a list that has no width is -1.
+    virtual ListColumns GetColumns() = 0;
+    /// Paths that the attribute selection lacks are dropped, and no column becomes narrower than 30 pixels.
+    virtual void SetColumns(const ListColumns& columns) = 0;
     virtual void SetZeroColumnHeading(const String& heading) = 0;
     /// The marked attributes of `root`, which may be null, become the columns; with `keepColumns` the present ones too.
     virtual void SetAttributeSelection(std::unique_ptr<CAttributeSelectionNode> root, bool keepColumns) = 0;

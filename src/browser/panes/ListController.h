@@ -2,6 +2,7 @@
 
 #include "browser/panes/InstanceListInfoWnd.h"
 #include "browser/panes/PaneOwner.h"
+#include "proplist/PropertyListImpl.h"
 
 #include <winkit/SplitterWnd.h>
 
@@ -13,7 +14,7 @@ class ListView;
 /// view.
 ///
 /// Create it with one row and two columns, then call `CreatePanes`. Until then only the three switches may be used.
-class CListController : public CSplitterWnd
+class CListController : public CSplitterWnd, public IPropertyListEventsClient
 {
 public:
     explicit CListController(IPaneOwner& view) noexcept : m_view(view) {}
@@ -49,9 +50,9 @@ public:
     void Reset();
     void Refresh();
 
-    // As `IInstanceListInfoWnd` has them. A pane that is no such list has no columns, and a `zeroWidth` of -1.
-    void SetListColumns(Pane list, int zeroWidth, const std::vector<String>& paths, const std::vector<int>& widths);
-    void GetListColumns(Pane list, int& zeroWidth, std::vector<String>& paths, std::vector<int>& widths);
+    void SetListColumns(Pane list, const ListColumns& columns);
+    /// A pane that is no instance list has no columns, and a `zeroWidth` of -1.
+    ListColumns GetListColumns(Pane list);
     void SaveColumnSettings(CProperties& settings);
     /// Answers 0, or that the settings hold no columns.
     int LoadColumnSettings(const CProperties& settings);
@@ -69,6 +70,10 @@ public:
     void ListMenuCommand(IMenuPointImpl& point, CBrowseNode* node, Pane pane);
     void Help(unsigned context) { m_view.NotifyHelp(context); }
     int GetDataTypeIcon(int typeCode) const;
+
+    void HelpClicked(BSTR) override { Help(eHelpPropertyList); }
+    void ShowingContextMenu(const String& attribute, IMenuPointsImpl* points, bool* show) override;
+    void ContextMenuPointSelected(const String& attribute, IMenuPointImpl* point) override;
 
 protected:
     void OnBarMoved() override { m_view.RecordColumnWidths(); }

@@ -15,6 +15,13 @@ enum class Pane : int
     PropertyList = 16,
 };
 
+constexpr Pane kTrees[] = {Pane::UpperTree, Pane::LowerTree};
+
+constexpr Pane OtherTree(Pane tree) noexcept
+{
+    return tree == Pane::UpperTree ? Pane::LowerTree : Pane::UpperTree;
+}
+
 /// The state of a node's check box, which is also the number of its `StateImage`.
 enum class MarkState : int
 {

@@ -6,7 +6,6 @@
 
 #include <winkit/SplitterWnd.h>
 
-#include <array>
 #include <vector>
 
 class CInstTree;
@@ -66,6 +65,7 @@ public:
     void SelectNode(CTreeNodeRecord* record) noexcept { SetSelected(record, true); }
     void DeselectNode(CTreeNodeRecord* record) noexcept { SetSelected(record, false); }
     void ToggleMark(Pane tree, widgets::TreeItem item);
+    void DeselectUnlistable(Pane tree);
     /// Makes the listable items that are selected in `tree` the selection of both trees and of the view.
     void CollectSelection(Pane tree);
 
@@ -88,8 +88,6 @@ protected:
     void OnSetFocus(HWND previous) override;
 
 private:
-    static constexpr std::array kTrees = {Pane::UpperTree, Pane::LowerTree};
-
     CTreeNodeRecord* TakeDescription(CTreeItemInfo& description);
     const CTreeNodeRecord* FindSuccessor(const CTreeNodeRecord* parent, const CTreeNodeRecord& record) const;
     void InsertItems(const CTreeNodeRecord* parent, const CTreeNodeRecord* before, CTreeNodeRecord& record);

@@ -100,6 +100,8 @@ public:
     CRect GetCellRect(TreeItem item, int column);
     /// Where the whole text would be if nothing cut it off.
     CRect GetTextRect(TreeItem item, int column);
+    /// By the edge of its column or of the window.
+    bool IsTextCut(TreeItem item, int column);
     std::wstring_view GetItemText(TreeItem item, int column) const;
 
 protected:
