@@ -39,7 +39,6 @@ protected:
     void OnDestroy() override;
     void OnSize(UINT type, CSize client) override;
     void OnSetFocus(HWND previous) override;
-    UINT OnGetDlgCode(const MSG* orNull) override;
 
 private:
     void Embed(REFCLSID clsid);

@@ -1,0 +1,164 @@
+#include <winkit/OleDataSource.h>
+
+#include "Enumerator.h"
+#include "ReturnNothing.h"
+#include "TaskText.h"
+
+namespace
+{
+
+FORMATETC HandOutFormat(const FORMATETC& format) noexcept
+{
+    return format;
+}
+
+using FormatEnumerator = winkit::Enumerator<IEnumFORMATETC, FORMATETC, &HandOutFormat>;
+
+/// `kind` is the clipboard format whose way of copying suits the handle.
+HANDLE Duplicate(HANDLE handle, CLIPFORMAT kind)
+{
+    const HANDLE copy = OleDuplicateData(handle, kind, GMEM_MOVEABLE);
+    if (!copy)
+        ThrowHResult(E_OUTOFMEMORY);
+    return copy;
+}
+
+HRESULT CopyInto(const STGMEDIUM& source, const STGMEDIUM& target) noexcept
+{
+    if (source.tymed != TYMED_HGLOBAL || target.tymed != TYMED_HGLOBAL)
+        return DV_E_TYMED;
+    const LockedGlobal from(source.hGlobal), to(target.hGlobal);
+    if (to.bytes().size() < from.bytes().size())
+        return STG_E_MEDIUMFULL;
+    std::ranges::copy(from.bytes(), to.bytes().begin());
+    return S_OK;
+}
+
+} // namespace
+
+void COleDataSource::CacheData(const FORMATETC& format, StgMedium medium)
+{
+    // The data is the same for every device, and is only offered in the medium that it came in.
+    Entry entry{{format.cfFormat, nullptr, format.dwAspect, format.lindex, medium.tymed}, std::move(medium)};
+    const auto isSameFormat = [&](const Entry& cached) { return cached.format.cfFormat == format.cfFormat; };
+    if (const auto found = std::ranges::find_if(m_cache, isSameFormat); found != m_cache.end())
+        *found = std::move(entry);
+    else
+        m_cache.push_back(std::move(entry));
+}
+
+StgMedium COleDataSource::CopyMedium(CLIPFORMAT format, const STGMEDIUM& medium)
+{
+    StgMedium copy;
+    switch (medium.tymed)
+    {
+    case TYMED_HGLOBAL:
+        copy.hGlobal = Duplicate(medium.hGlobal, CF_PRIVATEFIRST);
+        break;
+    case TYMED_GDI:
+        copy.hBitmap = static_cast<HBITMAP>(Duplicate(medium.hBitmap, format));
+        break;
+    case TYMED_MFPICT:
+        copy.hMetaFilePict = Duplicate(medium.hMetaFilePict, CF_METAFILEPICT);
+        break;
+    case TYMED_ENHMF:
+        copy.hEnhMetaFile = CopyEnhMetaFileW(medium.hEnhMetaFile, nullptr);
+        if (!copy.hEnhMetaFile)
+            ThrowHResult(E_OUTOFMEMORY);
+        break;
+    case TYMED_ISTREAM:
+        // A clone has a position of its own, but not every stream can make one.
+        if (!medium.pstm || FAILED(medium.pstm->Clone(&copy.pstm)))
+            copy.pstm = ComPtr(medium.pstm).detach();
+        break;
+    case TYMED_ISTORAGE:
+        copy.pstg = ComPtr(medium.pstg).detach();
+        break;
+    default:
+        ThrowHResult(DV_E_TYMED);
+    }
+    copy.tymed = medium.tymed;
+    return copy;
+}
+
+const COleDataSource::Entry* COleDataSource::Find(const FORMATETC& format) const noexcept
+{
+    const auto found = std::ranges::find_if(m_cache, [&](const Entry& entry) {
+        return entry.format.cfFormat == format.cfFormat && (entry.format.tymed & format.tymed) &&
+               (entry.format.dwAspect & format.dwAspect);
+    });
+    return found == m_cache.end() ? nullptr : &*found;
+}
+
+HRESULT COleDataSource::GetData(FORMATETC* format, STGMEDIUM* medium) noexcept
+{
+    if (!format || !medium)
+        return E_INVALIDARG;
+    *medium = {};
+    const Entry* entry = Find(*format);
+    if (!entry)
+        return DV_E_FORMATETC;
+    if (entry->medium.tymed != TYMED_FILE)
+        return GuardHResult([&] { *medium = CopyMedium(format->cfFormat, entry->medium).detach(); });
+
+    // Naming an owner keeps the reader from deleting the file.
+    return GuardHResult([&] {
+        medium->lpszFileName = winkit::MakeTaskText(entry->medium.lpszFileName).detach();
+        medium->pUnkForRelease = ComPtr<IUnknown>(this).detach();
+        medium->tymed = TYMED_FILE;
+    });
+}
+
+HRESULT COleDataSource::GetDataHere(FORMATETC* format, STGMEDIUM* medium) noexcept
+{
+    if (!format || !medium)
+        return E_INVALIDARG;
+    const Entry* entry = Find(*format);
+    return entry ? CopyInto(entry->medium, *medium) : DV_E_FORMATETC;
+}
+
+HRESULT COleDataSource::QueryGetData(FORMATETC* format) noexcept
+{
+    if (!format)
+        return E_INVALIDARG;
+    return Find(*format) ? S_OK : DV_E_FORMATETC;
+}
+
+HRESULT COleDataSource::GetCanonicalFormatEtc(FORMATETC*, FORMATETC* canonical) noexcept
+{
+    if (!canonical)
+        return E_INVALIDARG;
+    canonical->ptd = nullptr;
+    return DATA_S_SAMEFORMATETC;
+}
+
+HRESULT COleDataSource::SetData(FORMATETC*, STGMEDIUM*, BOOL) noexcept
+{
+    return E_NOTIMPL;
+}
+
+HRESULT COleDataSource::EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) noexcept
+{
+    if (direction != DATADIR_GET)
+        return winkit::ReturnNothing(formats, E_NOTIMPL);
+    return ReturnObject(formats, [&] {
+        std::vector<FORMATETC> offered(m_cache.size());
+        std::ranges::transform(m_cache, offered.begin(), &Entry::format);
+        return MakeObject<FormatEnumerator>(std::move(offered));
+    });
+}
+
+HRESULT COleDataSource::DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) noexcept
+{
+    return OLE_E_ADVISENOTSUPPORTED;
+}
+
+HRESULT COleDataSource::DUnadvise(DWORD) noexcept
+{
+    return OLE_E_ADVISENOTSUPPORTED;
+}
+
+HRESULT COleDataSource::EnumDAdvise(IEnumSTATDATA** connections) noexcept
+{
+    return winkit::ReturnNothing(connections, OLE_E_ADVISENOTSUPPORTED);
+}
