@@ -9,6 +9,7 @@ namespace hv::orv
 
 /// Under HKEY_LOCAL_MACHINE.
 inline constexpr wchar_t kInstallKey[] = L"Software\\Halvern\\Common\\ORV";
+inline constexpr wchar_t kBinDirValue[] = L"binDir";
 
 /// The programs, libraries and help files.
 String GetBinDir();
