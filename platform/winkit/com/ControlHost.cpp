@@ -90,8 +90,11 @@ void CControlHost::HandleEvent(DISPID event, const DispatchArguments& arguments)
     }
     catch (...)
     {
-        if (alive)
-            OnHandlerFailed();
+        if (!alive)
+            return;
+        // The handlers are the parent's code: a modal dialog ends and throws the exception again.
+        CWnd* const parent = FromHandle(GetParent());
+        std::invoke(&CControlHost::OnHandlerFailed, parent ? parent : this);
     }
 }
 

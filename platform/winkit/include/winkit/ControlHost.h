@@ -30,7 +30,8 @@ public:
     ComPtr<IUnknown> GetControlUnknown() const noexcept { return m_control; }
     DispatchDriver GetDispatch() const noexcept { return DispatchDriver(m_control); }
 
-    /// Sets the handler of an event, before or after the control is created. Its exceptions go to `OnHandlerFailed`.
+    /// Sets the handler of an event, before or after the control is created. An exception that leaves it counts as
+    /// one from a message handler of the parent window.
     void OnEvent(DISPID event, EventHandler handler) { m_handlers[event] = std::move(handler); }
 
     bool PreTranslateMessage(MSG& message) override;
