@@ -1,0 +1,110 @@
+#pragma once
+
+#include "browser/model/BrowseFilterView.h"
+#include "browser/model/DataBaseIF.h"
+
+#include <set>
+
+class ITNBConfig;
+
+/// How a query dialog's run, or the loading of a filter file into one, ended.
+enum QueryResult : int
+{
+    eQueryOk = IDOK,
+    eQueryCancelled = IDCANCEL,
+    eQueryFailed = IDABORT,
+    /// Confirmed, with no condition either before or after.
+    eQueryEmpty = IDIGNORE,
+};
+
+/// The browser's memory of what the user asked for: a filter for each list entity, which is set on the entity while the
+/// browse filter is active, and the conditions of the last search. The view owns it, and sets what it works with.
+class CIBrowseXFilter
+{
+public:
+    void SetView(IBrowseFilterView* view) noexcept { m_view = view; }
+    void SetConfig(ITNBConfig* config) noexcept { m_config = config; }
+    void SetDataBase(CDataBaseIF* dataBase) noexcept { m_dataBase = dataBase; }
+    ITNBConfig* GetConfig() const noexcept { return m_config; }
+
+    /// Must be called before the store is closed or the list entities are forgotten.
+    void ClearCopies() noexcept;
+    /// Takes the entities' present filters as the user's. False without a configuration.
+    bool TakeSnapshot();
+    /// Takes the first snapshot, which makes the filter active when a list entity has conditions.
+    bool IsFilterActive();
+    /// Changes the flag alone.
+    void SetActiveFlag(bool active) noexcept { m_active = active; }
+    /// Removes the filters of all entities and, when `on`, sets the user's.
+    void Activate(bool on);
+
+    /// Answers a `QueryResult`. After `eQueryOk`, the filter dialog's result waits for `Activate`, and the search
+    /// dialog's stands in `GetSearchFilter`.
+    int RunDialog(QueryMode mode);
+    /// For the list-type entity: its own conditions and those of the entities above and below it.
+    const ToFilterDa& GetSearchFilter() const noexcept { return m_searchFilter; }
+
+    // For the query dialogs.
+
+    /// When there is a filter file: puts the dialog's filters into effect and saves them.
+    void ApplyDialogResult(const QueryDialogData& dialog);
+    /// Lets the user choose a filter file, and loads it into the dialog alone.
+    QueryResult ApplyEntityFilters(QueryDialogData& dialog);
+    /// Lets the user choose the filter file to save to. False when cancelled.
+    bool AskFilterFile();
+    void Help(unsigned context);
+
+    String GetFilterFileName() const;
+    String GetEntityName(const ToEntityDa* entity) const;
+    String GetConvertedAttributeName(const ToEntityDa* entity, const String& attribute) const;
+    DataTypeCode GetAttributeTypeCode(const ToEntityDa* entity, const String& attribute) const;
+    /// Puts the attributes that can carry a condition at the head of `names`, last first.
+    bool FillAttributeNameList(const String& entityName, std::vector<String>& names) const;
+    /// False when the entity has no such attribute, or the operand is empty or no value of its type.
+    bool BuildSelectCriterion(ToSelectCriterionDa& criterion, const ToEntityDa* entity, const String& attribute,
+                              DataCache::cSelOpDa selectOperator, const String& operand) const;
+    bool GetQueryCaseSensitivity() const;
+    bool IsNonAopDataStore() const;
+
+private:
+    /// What a walk over the browse definition has dealt with.
+    struct Visited
+    {
+        std::set<const ToEntityDa*> entities;
+        std::set<const ToInstDa*> elements;
+        /// The entities whose filters are rid of what an earlier walk carried into them.
+        std::set<const ToEntityDa*> renewed;
+    };
+
+    enum class Direction
+    {
+        Down,
+        Up,
+    };
+
+    void ApplyFilterDialog();
+    void BuildSearchFilter();
+    void PropagateRootFilters();
+    void PropagateFilters(const ToInstDa* element, ToEntityDa& entity, ToFilterDa& filter, Visited& visited,
+                          Direction direction);
+    std::vector<const ToInstDa*> NeighboursOf(const ToInstDa* element, Direction direction) const;
+    String RelationTo(const ToInstDa* neighbour, const ToInstDa* element, Direction direction) const;
+    static void AppendRelatedCriteria(ToFilterDa& filter, const String& relation, const ToFilterDa& related);
+    ToFilterDa CombineWithActiveFilter(const ToEntityDa* entity, ToFilterDa search) const;
+    static EntityFilters CopyFiltersOf(std::span<ToEntityDa* const> entities);
+
+    IBrowseFilterView* m_view = nullptr;
+    ITNBConfig* m_config = nullptr;
+    CDataBaseIF* m_dataBase = nullptr;
+    bool m_combine = true;
+    bool m_active = false;
+    bool m_hasSnapshot = false;
+    EntityFilters m_filters;
+    EntityFilters m_searchFilters;
+    ToFilterDa m_searchFilter;
+};
+
+/// True when there is no filter, or one of them has a criterion over a relation.
+bool AreFiltersCombined(const FilterList& filters);
+/// Leaves the criteria on the entity's own attributes, joined by "and", which is all that the dialogs can show.
+void RemoveRelationCriteria(ToFilterDa& filter);

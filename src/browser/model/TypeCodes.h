@@ -1,0 +1,30 @@
+#pragma once
+
+// The types of attributes and the kinds of nodes share one range of numbers: an attribute's node has its type as kind.
+
+/// The data cache's value types, as far as the browser knows them.
+enum DataTypeCode : int
+{
+    eTypeUnknown = 0,
+    eTypeByte = 1,
+    eTypeInt16 = 2,
+    eTypeInt32 = 3,
+    eTypeInt64 = 4,
+    eTypeReal32 = 5,
+    eTypeReal64 = 6,
+    eTypeTime = 7,
+    eTypeString = 8,
+    eTypeReference = 9,
+    eTypeBlob = 10,
+};
+
+enum NodeKind : int
+{
+    eKindUnknown = eTypeUnknown,
+    eKindReference = eTypeReference,
+    eKindEntity = 100,
+    eKindInstance = 101,
+    /// "Continue..."
+    eKindMore = 102,
+    eKindRoot = 103,
+};
