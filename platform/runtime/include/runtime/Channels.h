@@ -1,7 +1,8 @@
 #pragma once
 
 // The channel model: a root holds channel groups, a group holds channels. A name that a sibling has already is given a
-// suffix, "_1" and so on.
+// suffix, "_1" and so on. Changes go to the store's data cache, not to its file. An element that has been removed
+// answers E_HANDLE.
 
 #include <runtime/Elements.h>
 

@@ -76,7 +76,8 @@ struct IConfigurationList : IUnknown
 __CRT_UUID_DECL(IConfigurationList, 0x89240473, 0x2e31, 0x4462, 0xb9, 0x87, 0x0f, 0x4b, 0x9d, 0xa6, 0x4e, 0x51)
 
 /// A node of the configuration. While it is held, every way to it gives the same pointer; once it has left the tree it
-/// still reads as before. Instances and containers answer this interface too, and cannot be changed through it.
+/// still reads as before. Instances and containers answer this interface too, and cannot be changed through it; their
+/// paths are plain runs of reference names.
 ///
 /// An attribute's name may lead through references ("storetype.name"). An attribute that is not set reads as empty or
 /// false. A path is a run of steps joined by dots, each the name of a child list or a reference with an optional

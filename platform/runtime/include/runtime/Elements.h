@@ -20,7 +20,7 @@ struct IORVElementImpl : IUnknown
     virtual HRESULT GetProperties(hv::orv::easyImpl::IPropertyCollectionImpl** properties) noexcept = 0;
     virtual HRESULT IsKindOf(const String& type, long* answer) noexcept = 0;
     virtual HRESULT GetType(String& type) noexcept = 0;
-    /// The `IDataCacheInstance` that the element was loaded from; E_NOTIMPL when there is none.
+    /// The `IDataCacheInstance` behind the element; E_NOTIMPL for the root of a store without channel data.
     virtual HRESULT GetInstance(IUnknown** instance) noexcept = 0;
     virtual void Reserved9() {}
     virtual void Reserved10() {}

@@ -44,7 +44,7 @@ struct IStoreCacheProvider
 {
     /// Belongs to the store.
     virtual ToStructureDa* GetDataCache() = 0;
-    /// A browse configuration, to be handed back to `ReleaseConfiguration` while the store is alive; null when the file
+    /// A browse configuration, to be handed back to `ReleaseConfiguration`; null when the file
     /// cannot be loaded or has another schema.
     virtual ToStructureDa* LoadConfiguration(const String& path) = 0;
     virtual void ReleaseConfiguration(ToStructureDa* configuration) = 0;

@@ -1,0 +1,189 @@
+#include "RegInfo.h"
+
+#include "base/ScopeExit.h"
+#include "base/Win32.h"
+
+#include <runtime/EntryPoints.h>
+
+#include <xercesc/dom/DOM.hpp>
+#include <xercesc/framework/LocalFileInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/HandlerBase.hpp>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
+namespace
+{
+
+using Element = xercesc::DOMElement;
+
+/// A document type could make the parser read other files or expand entities without bound, and the format has none.
+class Parser final : public xercesc::XercesDOMParser
+{
+    void doctypeDecl(const xercesc::DTDElementDecl&, const XMLCh*, const XMLCh*, bool, bool) override
+    {
+        throw Refusal{L"It has a document type declaration."};
+    }
+};
+
+std::vector<const Element*> Children(const Element& parent, std::wstring_view name)
+{
+    std::vector<const Element*> children;
+    for (const Element* child = parent.getFirstElementChild(); child; child = child->getNextElementSibling())
+        if (child->getTagName() == name)
+            children.push_back(child);
+    return children;
+}
+
+String ChildText(const Element& parent, std::wstring_view name)
+{
+    const auto children = Children(parent, name);
+    return children.empty() ? L"" : children.front()->getTextContent();
+}
+
+String CDataText(const Element& element)
+{
+    String text;
+    for (const xercesc::DOMNode* child = element.getFirstChild(); child; child = child->getNextSibling())
+        if (child->getNodeType() == xercesc::DOMNode::CDATA_SECTION_NODE)
+            text += child->getNodeValue();
+    return text;
+}
+
+bool IsDeviceName(const String& name)
+{
+    String stem = name.Mid(0, name.find(L'.'));
+    stem.resize(stem.find_last_not_of(L' ') + 1);
+    const bool isPort =
+        stem.length() == 4 && (stem.Mid(0, 3) == L"COM" || stem.Mid(0, 3) == L"LPT") && iswdigit(stem[3]);
+    return isPort || stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL" || stem == L"CONIN$" ||
+           stem == L"CONOUT$";
+}
+
+/// The name of a file or folder, which can lead to nothing outside the folder that it is joined to.
+String PlainName(const Element& element)
+{
+    const String name = element.getAttribute(L"name");
+    const bool hasControls = std::ranges::any_of(name, [](wchar_t unit) { return unit < L' '; });
+    if (name.empty() || hasControls || name.find_first_of(L"\\/:*?\"<>|") != String::npos ||
+        name.view().ends_with(L'.') || name.view().ends_with(L' ') || IsDeviceName(name))
+        throw Refusal{L"\"" + name + L"\" is not a valid name for an Importlet or its file."};
+    return name;
+}
+
+std::vector<std::uint8_t> ParseHex(const String& text)
+{
+    if (text.length() % 2 != 0 || text.find_first_not_of(L"0123456789abcdefABCDEF") != String::npos)
+        throw Refusal{L"Its icon is damaged."};
+    std::vector<std::uint8_t> bytes;
+    for (String::size_type i = 0; i < text.length(); i += 2)
+        bytes.push_back(static_cast<std::uint8_t>(std::wcstoul(text.Mid(i, 2).c_str(), nullptr, 16)));
+    return bytes;
+}
+
+void CheckVersion(const String& text)
+{
+    unsigned major = 0, minor = 0, revision = 0;
+    if (std::swscanf(text.c_str(), L"%2u.%2u.%2u", &major, &minor, &revision) < 2)
+        throw Refusal{L"It does not say which version it needs."};
+    if ((major << 22 | minor << 18 | revision << 14) > hv::orv::kRuntimeVersion)
+        throw Refusal{L"It needs version " + text + L" of the runtime."};
+}
+
+std::vector<RegInfo::File> ReadFiles(const Element& storeType)
+{
+    std::vector<RegInfo::File> files;
+    for (const Element* list : Children(storeType, L"files"))
+    {
+        for (const Element* file : Children(*list, L"file"))
+        {
+            const String text = CDataText(*file);
+            const uLong checksum =
+                crc32(0, reinterpret_cast<const Bytef*>(text.c_str()), text.length() * sizeof(wchar_t));
+            if (ChildText(*file, L"checksum").compare(std::to_wstring(checksum)) != 0)
+                throw Refusal{L"The checksum of \"" + String(file->getAttribute(L"name")) + L"\" is wrong."};
+
+            // An Importlet without a script is exported with an empty text.
+            if (!text.empty())
+                files.push_back({PlainName(*file), text});
+        }
+    }
+    return files;
+}
+
+RegInfo::StoreType ReadStoreType(const Element& element)
+{
+    RegInfo::StoreType type{.name = PlainName(element), .files = ReadFiles(element)};
+    for (const wchar_t* text : {L"alias", L"description", L"filepath", L"easypluginparam"})
+        type.attributes[text] = ChildText(element, text);
+    for (const wchar_t* flag : {L"exportsupported", L"caching"})
+        type.attributes[flag] = ChildText(element, flag) == L"YES" ? L"1" : L"0";
+
+    if (ChildText(element, L"type") == L"easy")
+    {
+        const auto isScrambled = [](const RegInfo::File& file) {
+            return file.name.Mid(file.name.rfind(L'.')) == L".vby";
+        };
+        type.attributes[L"type"] = std::ranges::any_of(type.files, isScrambled) ? L"VBCrypt" : L"VBS";
+        type.attributes[L"model"] = L"KDX_1_0";
+    }
+    else
+        type.attributes[L"type"] = L"C++";
+
+    for (const Element* filter : Children(element, L"filefilters"))
+        type.filters.push_back({filter->getAttribute(L"extension"), ChildText(*filter, L"description")});
+
+    const auto icons = Children(element, L"icon");
+    type.attributes[L"iconfile"] = icons.empty() ? L"" : icons.front()->getAttribute(L"name");
+    if (!icons.empty())
+        type.icon = ParseHex(ChildText(*icons.front(), L"iconfile"));
+    return type;
+}
+
+RegInfo ReadDocument(const Element* root)
+{
+    if (!root || root->getTagName() != std::wstring_view(L"orvreginfo"))
+        throw Refusal{L"It is not a registration-information file."};
+    CheckVersion(root->getAttribute(L"version"));
+
+    RegInfo info;
+    for (const Element* element : Children(*root, L"storetype"))
+        info.storeTypes.push_back(ReadStoreType(*element));
+    for (const Element* element : Children(*root, L"storedefinition"))
+    {
+        info.storeDefinitions.push_back(
+            {element->getAttribute(L"name"), ChildText(*element, L"storetype"), ChildText(*element, L"parameter")});
+        if (info.storeDefinitions.back().name.empty())
+            throw Refusal{L"One of its data stores has no name."};
+    }
+    if (info.storeTypes.empty() && info.storeDefinitions.empty())
+        throw Refusal{L"It holds nothing to register."};
+    return info;
+}
+
+} // namespace
+
+RegInfo ReadRegInfo(const String& path)
+{
+    xercesc::XMLPlatformUtils::Initialize();
+    const ScopeExit terminate([] { xercesc::XMLPlatformUtils::Terminate(); });
+    try
+    {
+        xercesc::HandlerBase throwingHandler;
+        Parser parser;
+        parser.setErrorHandler(&throwingHandler);
+        parser.parse(xercesc::LocalFileInputSource(path.c_str()));
+        return ReadDocument(parser.getDocument()->getDocumentElement());
+    }
+    catch (const xercesc::SAXException& error)
+    {
+        throw Refusal{error.getMessage()};
+    }
+    catch (const xercesc::XMLException& error)
+    {
+        throw Refusal{error.getMessage()};
+    }
+}
