@@ -136,13 +136,19 @@ stop_desktops() {
     done
 }
 
-# What an installer does: the install paths, and the registration of every COM server that has changed.
+# What an installer does: the install paths, the default configuration with the sample data, and the registration of
+# every COM server that has changed.
 install_product() {
-    local key='HKLM\Software\Halvern\Common\ORV' server
+    local key='HKLM\Software\Halvern\Common\ORV' data=$WINEPREFIX/drive_c/ProgramData/Halvern/ORV server
     flock 9
     if [ ! -f "$WINEPREFIX/installed" ]; then
         run_wine reg add "$key" /v binDir /d "$(windows_path "$bin")" /f >/dev/null
         touch "$WINEPREFIX/installed"
+    fi
+    if [ ! -d "$data" ]; then
+        mkdir -p "${data%/*}"
+        cp -r "$root/examples/data" "$data"
+        run_wine reg add "$key" /v pluginDirEx /d 'C:\ProgramData\Halvern\ORV' /f >/dev/null
     fi
     for server in "$bin"/*.ocx "$bin"/orvcore.dll; do
         local stamp=$WINEPREFIX/${server##*/}.registered
