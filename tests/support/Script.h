@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+using ScriptOutput = std::vector<std::string>;
+
+/// Runs an ASCII VBScript under cscript, in a process of its own, and returns the lines that it wrote with
+/// `WScript.Echo`. Fails the test when the script does not reach its end: cscript itself keeps quiet about that.
+ScriptOutput RunScript(std::string_view source);
