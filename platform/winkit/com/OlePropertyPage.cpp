@@ -33,6 +33,26 @@ bool IsUserChange(HWND control, UINT code)
 
 } // namespace
 
+void COlePropertyPage::SheetListener::Listen(HWND sheetPage)
+{
+    const HWND sheet = ::GetParent(sheetPage);
+    if (sheet && WindowClassName(sheet) == L"#32770" && FindWindowExW(sheet, nullptr, WC_TABCONTROLW, nullptr))
+        SubclassWindow(sheetPage);
+}
+
+void COlePropertyPage::SheetListener::OnModified() const noexcept
+{
+    if (Handle())
+        ::SendMessageW(GetParent(), PSM_CHANGED, reinterpret_cast<WPARAM>(Handle()), 0);
+}
+
+bool COlePropertyPage::SheetListener::OnNotify(NMHDR& header, LRESULT&)
+{
+    if (header.code == static_cast<UINT>(PSN_APPLY))
+        m_page.Apply();
+    return false;
+}
+
 HRESULT COlePropertyPage::SetPageSite(IPropertyPageSite* site) noexcept
 {
     m_site = site;
@@ -51,7 +71,10 @@ HRESULT COlePropertyPage::Activate(HWND parent, LPCRECT rect, BOOL) noexcept
         if (!Create(parent))
             return E_FAIL;
         ModifyStyleEx(0, WS_EX_CONTROLPARENT);
-        return Move(rect);
+        m_sheet.Listen(parent);
+        // A sheet has a background of its own, which must not show around the page.
+        MoveWindow(m_sheet.Handle() ? m_sheet.GetClientRect() : CRect(*rect));
+        return S_OK;
     });
 }
 
@@ -59,6 +82,7 @@ HRESULT COlePropertyPage::Deactivate() noexcept
 {
     if (!Handle())
         return E_UNEXPECTED;
+    m_sheet.UnsubclassWindow();
     DestroyWindow();
     m_modified = false;
     return S_OK;
@@ -192,6 +216,8 @@ void COlePropertyPage::Load()
 
 void COlePropertyPage::SetModified(bool modified) noexcept
 {
+    if (modified)
+        m_sheet.OnModified();
     if (std::exchange(m_modified, modified) != modified && m_site)
         m_site->OnStatusChange(modified ? PROPPAGESTATUS_DIRTY : PROPPAGESTATUS_CLEAN);
 }

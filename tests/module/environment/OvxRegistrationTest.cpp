@@ -1,10 +1,10 @@
 #include "module/environment/OvxRegistration.h"
 #include "main/Paths.h"
+#include "main/TempFolder.h"
 #include "main/Text.h"
 #include "module/environment/InstallPaths.h"
 #include "support/ScratchRegistry.h"
 
-#include <filesystem>
 #include <fstream>
 
 namespace
@@ -15,7 +15,7 @@ class OvxFiles : public testing::Test
 protected:
     OvxFiles()
     {
-        std::ofstream(m_path).put('x');
+        std::ofstream(m_file.c_str()).put('x');
         SetEnvironmentVariableW(L"FAKE_LOG", m_file.c_str());
     }
 
@@ -23,7 +23,6 @@ protected:
     {
         SetEnvironmentVariableW(L"FAKE_LOG", nullptr);
         SetEnvironmentVariableW(L"FAKE_EXIT_CODE", nullptr);
-        std::filesystem::remove(m_path);
     }
 
     static void InstallTool(const wchar_t* folder, const wchar_t* exitCode)
@@ -40,12 +39,12 @@ protected:
     /// The tool overwrites the file with it.
     std::wstring CommandLine() const
     {
-        std::wifstream log(m_path);
+        std::wifstream log(m_file.c_str());
         return {std::istreambuf_iterator<wchar_t>(log), {}};
     }
 
-    const std::filesystem::path m_path = std::filesystem::temp_directory_path() / L"my importlet.ovx";
-    const String m_file = m_path.c_str();
+    const TempFolder m_folder;
+    const String m_file = m_folder.Path(L"my importlet.ovx");
     const String m_tool = L"\"" + BinPath(L"test_complete\\orvReg.exe") + L"\"";
     ScratchRegistry m_machine{HKEY_LOCAL_MACHINE};
 };

@@ -8,6 +8,7 @@
 #include <runtime/Container.h>
 #include <runtime/Environment.h>
 #include <runtime/Instance.h>
+#include <runtime/Store.h>
 
 namespace
 {

@@ -34,15 +34,15 @@ TEST_F(Automation, ServesAScript)
 
         control.Framed = 5
         control.Caption = 12
-        control.Font.Name = "Courier New"
+        control.Font.Name = "Liberation Mono"
         WScript.Echo TypeName(control.Framed) & " " & CInt(control.Framed) & " " & control.Caption & " " & control.Font.Name
 
         On Error Resume Next
         value = list(9)
         WScript.Echo Err.Description
     )");
-    EXPECT_EQ(output,
-              (ScriptOutput{"3 first 7 8", "42 abab", "Boolean -1 12 Courier New", "No item 9 among the 3 of List."}));
+    EXPECT_EQ(output, (ScriptOutput{"3 first 7 8", "42 abab", "Boolean -1 12 Liberation Mono",
+                                    "No item 9 among the 3 of List."}));
 }
 
 TEST_F(Automation, TurnsListedFailuresIntoMessagesAndDropsTheOthers)

@@ -53,7 +53,7 @@ private:
         DLGTEMPLATE header;
         WORD menu, windowClass, title;
     } m_template{};
-    UniqueFont m_font = MakeFont({.lfHeight = -17, .lfFaceName = L"Courier New"});
+    UniqueFont m_font = MakeFont({.lfHeight = -17, .lfFaceName = L"Liberation Mono"});
     int m_top = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "support/ScratchRegistry.h"
 #include "support/Screen.h"
 
+#include "base/Guard.h"
 #include "base/com/RefCounted.h"
 
 #include <winkit/Font.h>
@@ -47,7 +48,7 @@ protected:
         const DispatchDriver properties(control);
         properties.Put(L"Caption", L"Grüße");
         properties.Put(L"Framed", false);
-        properties.Put(L"Font", CreateOleFont({.lfHeight = -20, .lfItalic = TRUE, .lfFaceName = L"Courier New"}));
+        properties.Put(L"Font", CreateOleFont({.lfHeight = -20, .lfItalic = TRUE, .lfFaceName = L"Liberation Mono"}));
         SIZEL extent{1234, 567};
         Query<IOleObject>(control)->SetExtent(DVASPECT_CONTENT, &extent);
         return control;
@@ -59,7 +60,7 @@ protected:
         EXPECT_EQ(Exact(properties.Get(L"Caption").ToText()), L"Grüße");
         EXPECT_FALSE(properties.Get(L"Framed").ToBool());
         const LOGFONTW font = GetOleLogFont(properties.Get(L"Font").ToObject().get()).value();
-        EXPECT_STREQ(font.lfFaceName, L"Courier New");
+        EXPECT_STREQ(font.lfFaceName, L"Liberation Mono");
         EXPECT_EQ(font.lfHeight, -20);
         EXPECT_TRUE(font.lfItalic);
         CSize extent;
@@ -193,7 +194,7 @@ TEST_F(OleControl, SurvivesAHandlerThatClosesAndReleasesIt)
 TEST_F(OleControl, TheFontIsACopyThatTheHostMayChangeInPlace)
 {
     AtlHost host(kProgId);
-    const ComPtr<IFontDisp> given = CreateOleFont({.lfHeight = -24, .lfFaceName = L"Courier New"});
+    const ComPtr<IFontDisp> given = CreateOleFont({.lfHeight = -24, .lfFaceName = L"Liberation Mono"});
     host.Dispatch().Put(L"Font", given);
     DispatchDriver(given).Put(L"Italic", true);
     EXPECT_EQ(FontOf(FieldOf(host)).lfHeight, -24);

@@ -51,6 +51,21 @@ protected:
     void OnFinalRelease() noexcept override;
 
 private:
+    /// Wine's frame is a property sheet that never asks a page to apply. This listens to the sheet in its place; with
+    /// a frame that does ask, the second request finds nothing left to do.
+    class SheetListener final : public CWnd
+    {
+    public:
+        explicit SheetListener(COlePropertyPage& page) noexcept : m_page(page) {}
+        void Listen(HWND sheetPage);
+        void OnModified() const noexcept;
+
+    private:
+        bool OnNotify(NMHDR& header, LRESULT& result) override;
+
+        COlePropertyPage& m_page;
+    };
+
     void Load();
     void Write(const wchar_t* property, long value, const DispatchArgument& argument);
 
@@ -60,6 +75,7 @@ private:
     std::vector<ComPtr<IDispatch>> m_objects;
     /// By property: the value that was last loaded or applied.
     std::map<std::wstring, long> m_shown;
+    SheetListener m_sheet{*this};
     bool m_modified = false;
     bool m_loading = false;
 };
