@@ -108,6 +108,34 @@ TEST_F(Wnd, AHandlerMayDeleteItsObject)
     EXPECT_EQ(CWnd::FromHandle(window), nullptr);
 }
 
+TEST_F(Wnd, AnEditorMayEndItselfWhenItLosesTheFocus)
+{
+    struct Editor : CEdit
+    {
+        std::function<void()> gone;
+
+        void OnChar(wchar_t typed) override
+        {
+            typed == VK_RETURN ? void(::SetFocus(GetParent())) : CEdit::OnChar(typed);
+        }
+        void OnKillFocus(HWND) override
+        {
+            Default();
+            ::SetWindowTextW(GetParent(), GetText().c_str());
+            DestroyWindow();
+        }
+        void PostNcDestroy() override { std::function<void()>{gone}(); }
+    };
+    auto editor = std::make_unique<Editor>();
+    editor->gone = [&] { editor.reset(); };
+    ASSERT_TRUE(editor->Create(m_host.Filling()));
+    editor->SetFocus();
+
+    TypeText(L"done\r");
+    EXPECT_EQ(editor, nullptr);
+    EXPECT_EQ(m_host.GetText(), L"done");
+}
+
 TEST_F(Wnd, AHandlersExceptionIsShownOnceAndGoesNoFurther)
 {
     Probe probe;
