@@ -3,6 +3,7 @@
 #include "support/Pump.h"
 
 #include <gtest/gtest.h>
+#include <winkit/Painting.h>
 
 #include <algorithm>
 
@@ -90,6 +91,20 @@ private:
     std::vector<INPUT> m_inputs;
 };
 
+/// Moves the pointer and waits for the display to have seen that. When the pointer enters a top-level window, Wine
+/// takes the state of Shift, Ctrl and Alt from the display, which releases them: they are to be pressed after this.
+void QueueSettledMove(CPoint screen)
+{
+    Batch().MoveTo(screen).Queue();
+    GetPixel(CClientDC(nullptr), 0, 0);
+}
+
+HeldKeys ReleasedAmong(HeldKeys keys)
+{
+    std::erase_if(keys, [](WORD key) { return GetAsyncKeyState(key) < 0; });
+    return keys;
+}
+
 /// Plays one step each time the thread is idle, which it also is inside the loop of a drag.
 void PlayWhenIdle(const std::vector<std::function<void()>>& steps)
 {
@@ -136,7 +151,8 @@ CPoint CenterOf(HWND window)
 void MoveMouse(CPoint screen)
 {
     PumpMessages();
-    Batch().MoveTo(screen).Play();
+    QueueSettledMove(screen);
+    PumpMessages();
 }
 
 void Click(CPoint screen, const HeldKeys& held)
@@ -177,8 +193,8 @@ void Drag(CPoint from, CPoint to, const HeldKeys& held, const std::function<void
     PlayWhenIdle({
         [&] { Batch().Press(held).MoveTo(from).Mouse(MOUSEEVENTF_LEFTDOWN).MoveTo(start).Queue(); },
         [&] { Batch().MoveTo(halfway).Queue(); },
-        [&] { Batch().MoveTo(to).Queue(); },
-        [&] { Batch().MoveTo(to).Queue(); },
+        [&] { QueueSettledMove(to); },
+        [&] { Batch().Press(ReleasedAmong(held)).MoveTo(to).Queue(); },
         [&] { beforeDrop ? beforeDrop() : void(); },
         [&] { Batch().MoveTo(to).Mouse(MOUSEEVENTF_LEFTUP).Queue(); },
         [&] { Batch().Release(held).Queue(); },
