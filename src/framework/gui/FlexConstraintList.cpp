@@ -7,17 +7,31 @@ namespace
 
 constexpr UINT kMoveFlags = SWP_NOZORDER | SWP_NOACTIVATE;
 
-/// On the screen. The height given to a combo box is that of its open list, so that is the one to keep.
+int DroppedHeight(HWND comboBox) noexcept
+{
+    CRect dropped;
+    SendMessageW(comboBox, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    return dropped.Height();
+}
+
+/// The height to give a combo box so that its open list stays as it is.
+int OpenHeight(HWND comboBox, int width) noexcept
+{
+    // Wine leaves the closed box out of the dropped rectangle, Windows does not; trying it out tells the difference.
+    const int dropped = DroppedHeight(comboBox);
+    SetWindowPos(comboBox, nullptr, 0, 0, width, dropped, kMoveFlags | SWP_NOMOVE);
+    const int height = dropped + (dropped - DroppedHeight(comboBox));
+    SetWindowPos(comboBox, nullptr, 0, 0, width, height, kMoveFlags | SWP_NOMOVE);
+    return height;
+}
+
+/// On the screen.
 CRect ReferenceRect(HWND control)
 {
     CRect rect;
     GetWindowRect(control, &rect);
     if (WindowClassName(control).compare(WC_COMBOBOXW) == 0)
-    {
-        CRect dropped;
-        SendMessageW(control, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
-        rect.bottom = rect.top + dropped.Height();
-    }
+        rect.bottom = rect.top + OpenHeight(control, rect.Width());
     return rect;
 }
 
