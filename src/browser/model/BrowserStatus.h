@@ -19,6 +19,7 @@ enum BrowserStatus : int
     eBrowserNoInstances = 1031,
     eBrowserNoEntity = 1032,
     eBrowserNoAttributes = 1050,
+    eBrowserTreesEmpty = 1061,
     eBrowserNoDataCache = 1100,
     eBrowserUnknownNode = 1200,
     eBrowserIndexTooLarge = 1201,
@@ -27,5 +28,6 @@ enum BrowserStatus : int
     eBrowserNoFilterFile = 1303,
     eBrowserFilterFileFailed = 1304,
     eBrowserStoreFailed = 1500,
+    eBrowserNoColumnSettings = 1500,
     eBrowserBadConfigurationFile = 1501,
 };

@@ -1,0 +1,64 @@
+#include "browser/panes/TreeOptionDialog.h"
+
+#include "browser/panes/TreeController.h"
+#include "resources/browser/Ids.h"
+
+namespace
+{
+
+/// The upper tree's pane is on the screen in every layout, which its splitter is not.
+HWND OwnerFor(const CTreeController* controller) noexcept
+{
+    return controller ? controller->GetTreePane(Pane::UpperTree).Handle() : nullptr;
+}
+
+} // namespace
+
+CTreeOptionDialog::CTreeOptionDialog(CTreeController* controller, ITNBConfig::Paging paging)
+    : CDialog(IDD_TREE_OPTIONS, OwnerFor(controller)), m_controller(controller), m_paging(paging)
+{
+    if (controller)
+        m_controllerAlive.emplace(*controller);
+}
+
+bool CTreeOptionDialog::OnInitDialog()
+{
+    constexpr int kHighestSpinPosition = 32767;
+
+    const bool defaultFocus = CDialog::OnInitDialog();
+    m_spin.SetRange(1, kHighestSpinPosition);
+    UpdateData(false);
+    EnableMaximum();
+    return defaultFocus;
+}
+
+void CTreeOptionDialog::DoDataExchange(CDataExchange& exchange)
+{
+    exchange.Control(IDC_TREE_MAX_DATA_SPIN, m_spin);
+    exchange.Check(IDC_TREE_LIMIT_DATA, m_paging.active);
+    exchange.Integer(IDC_TREE_MAX_DATA, m_paging.maxData, 1);
+}
+
+bool CTreeOptionDialog::OnCmdMsg(UINT id)
+{
+    if (id == IDC_TREE_LIMIT_DATA)
+        EnableMaximum();
+    else if (id == IDC_BROWSER_HELP)
+        OnHelp(nullptr);
+    else
+        return CDialog::OnCmdMsg(id);
+    return true;
+}
+
+void CTreeOptionDialog::OnHelp(const HELPINFO*)
+{
+    if (m_controllerAlive && *m_controllerAlive)
+        m_controller->GetView().NotifyHelp(eHelpBrowserSettings);
+}
+
+void CTreeOptionDialog::EnableMaximum() noexcept
+{
+    const bool enable = IsItemChecked(IDC_TREE_LIMIT_DATA);
+    EnableItem(IDC_TREE_MAX_DATA, enable);
+    EnableItem(IDC_TREE_MAX_DATA_SPIN, enable);
+}
