@@ -53,6 +53,13 @@ bool COlePropertyPage::SheetListener::OnNotify(NMHDR& header, LRESULT&)
     return false;
 }
 
+void COlePropertyPage::SheetListener::OnSize(UINT, CSize client)
+{
+    // The sheet has a background of its own, which must not show around the page.
+    Default();
+    m_page.MoveWindow({{}, client});
+}
+
 HRESULT COlePropertyPage::SetPageSite(IPropertyPageSite* site) noexcept
 {
     m_site = site;
@@ -72,9 +79,7 @@ HRESULT COlePropertyPage::Activate(HWND parent, LPCRECT rect, BOOL) noexcept
             return E_FAIL;
         ModifyStyleEx(0, WS_EX_CONTROLPARENT);
         m_sheet.Listen(parent);
-        // A sheet has a background of its own, which must not show around the page.
-        MoveWindow(m_sheet.Handle() ? m_sheet.GetClientRect() : CRect(*rect));
-        return S_OK;
+        return Move(rect);
     });
 }
 

@@ -62,6 +62,7 @@ private:
 
     private:
         bool OnNotify(NMHDR& header, LRESULT& result) override;
+        void OnSize(UINT type, CSize client) override;
 
         COlePropertyPage& m_page;
     };
