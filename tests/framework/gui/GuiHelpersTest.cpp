@@ -8,6 +8,7 @@
 #include "framework/gui/WaitCursorGuard.h"
 #include "main/Text.h"
 #include "support/Input.h"
+#include "support/PrivateConfiguration.h"
 #include "support/Screen.h"
 #include "support/TestWindow.h"
 
@@ -144,9 +145,17 @@ TEST(GuiHelpers, IconsAreReadFromBytesAndLeaveNoFile)
 
     EXPECT_FALSE(IconFromBytes("This is no icon.", 16));
     EXPECT_FALSE(IconFromBytes(nullptr, 16));
-    EXPECT_FALSE(ElementIcon(nullptr));
-    EXPECT_FALSE(ElementIcon(LogFontToFontDisp({}, nullptr).get()));
     EXPECT_EQ(countTemporaryFiles(), filesBefore);
+}
+
+TEST(GuiHelpers, OnlyANodeWithTheAttributeHasAnIcon)
+{
+    const PrivateConfiguration configuration;
+    const auto root = configuration.Root();
+    EXPECT_TRUE(ElementIcon(root->FindNode(L"/#data_store_manager.storetypes(name='MODEL')").get()));
+    EXPECT_FALSE(ElementIcon(root->FindNode(L"/#data_store_manager").get()));
+    EXPECT_FALSE(ElementIcon(LogFontToFontDisp({}, nullptr).get()));
+    EXPECT_FALSE(ElementIcon(nullptr));
 }
 
 TEST(GuiHelpers, TheKeyStateHoldsButtonsAndModifiers)
