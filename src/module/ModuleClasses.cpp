@@ -1,9 +1,13 @@
 #include "module/ModuleClasses.h"
 
+#include "automation/model/DataModelInt.h"
+
 std::vector<const ComClass*> GetModuleClasses()
 {
     // Each control, followed by its property pages.
-    return {};
+    return {
+        &CDataModelInt::kClass,
+    };
 }
 
 void InitControlModules()

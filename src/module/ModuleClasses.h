@@ -4,7 +4,7 @@
 
 #include <vector>
 
-/// The controls and property pages that the module offers to COM.
+/// The data model, the controls and the property pages that the module offers to COM.
 std::vector<const ComClass*> GetModuleClasses();
 
 /// Calls each control's start-up hook. This runs under the loader lock.
