@@ -40,7 +40,7 @@ public:
 
     virtual ~ITNBConfig() = default;
 
-    /// Comes before anything is loaded. The gateway must outlive the configuration, or at least its last `Reset`.
+    /// Comes before anything is loaded. The gateway is borrowed.
     virtual void SetDataBase(CDataBaseIF* dataBase) = 0;
     virtual void SetOwner(CViewConnect* owner) = 0;
     /// True while the gateway has a store open.
@@ -57,7 +57,7 @@ public:
     virtual ToStructureDa* GetStructure() const = 0;
     /// Forgets the definition and what came with it. The options below and the list titles stay.
     virtual void Reset() = 0;
-    /// Names the file whose entities the next `Load` reads its instances against, in place of the store's. Returns the
+    /// Names a file that declares the entities against which `Load` reads, until the next `Reset`. Returns the
     /// previous name, or an empty one when that file was temporary and has now been deleted.
     virtual String SetConfigFileName(const String& path, bool deleteOnRelease) = 0;
     virtual String GetConfigFileName() const = 0;
@@ -124,7 +124,8 @@ public:
 
     virtual int CountBrowseRoots() const = 0;
     virtual ToInstDa* GetBrowseRoot(int index) const = 0;
-    /// Adds a root that shows all attributes recursively for each entity of the store.
+    /// Adds a root that shows all attributes recursively for each entity of the store. A later call adds only the
+    /// roots of entities that are new, so that refreshing a tree does not double them.
     virtual int BuildDefinition() = 0;
 
     virtual int CountChildElements(const ToInstDa* element) const = 0;
@@ -161,7 +162,7 @@ public:
     virtual bool IsMarkable(const ToInstDa* element, const String& entityName, int nodeKind) const = 0;
 
     // What follows from walking the definition over the store, which happens on first use. A span is good until the
-    // next `Reset` or `SetListType`, and its entries may be null.
+    // next `Reset` or `SetListType`.
 
     /// Every entity that the definition reaches.
     virtual std::span<ToEntityDa* const> GetListEntities() = 0;
