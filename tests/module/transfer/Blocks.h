@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/transfer/GlobalData.h"
+#include "base/com/GlobalData.h"
 #include "module/transfer/IDataObjectImpl.h"
 
 #include <string>
