@@ -30,14 +30,10 @@ TEST(Conversion, ValuesSurviveTheirTextForm)
         const wchar_t* text;
         VARTYPE given;
     } cases[] = {
-        {VT_EMPTY, L"", VT_EMPTY},
-        {VT_NULL, L"", VT_NULL},
-        {VT_I4, L"-2147483647", VT_I4},
-        {VT_R8, L"-1024.25", VT_R8},
-        {VT_BSTR, L"Ölkühler", VT_BSTR},
-        {VT_BOOL, L"true", VT_BOOL},
-        {VT_BOOL, L"false", VT_BOOL},
-        {VT_DATE, L"20061231235959001002003", VT_DISPATCH},
+        {VT_EMPTY, L"", VT_EMPTY},       {VT_NULL, L"", VT_NULL},
+        {VT_I4, L"-2147483647", VT_I4},  {VT_R8, L"-1024.25", VT_R8},
+        {VT_BSTR, L"Ölkühler", VT_BSTR}, {VT_BOOL, L"true", VT_BOOL},
+        {VT_BOOL, L"false", VT_BOOL},    {VT_DATE, L"20061231235959001002003", VT_DISPATCH},
     };
     for (const auto& [asked, text, given] : cases)
     {
@@ -97,7 +93,8 @@ TEST(TimeObject, WritingAFieldChangesOnlyThatField)
     EXPECT_TRUE(time.Put(L"Year", -5).Succeeded());
     EXPECT_TRUE(time.Put(L"Microsecond", 999).Succeeded());
 
-    EXPECT_EQ(GetTimeFromObject(time.get()).GetComponents(), (TimeStamp::Components{-5, 12, 31, 23, 59, 58, 11, 999, 33}));
+    EXPECT_EQ(GetTimeFromObject(time.get()).GetComponents(),
+              (TimeStamp::Components{-5, 12, 31, 23, 59, 58, 11, 999, 33}));
     EXPECT_EQ(time.Get(L"Nanosecond").value.vt, VT_I2);
 }
 
@@ -106,7 +103,8 @@ TEST(TimeObject, RefusesNegativeFields)
     const DispatchDriver time(MakeTime());
     const DispatchResult result = time.Put(L"Month", -1);
     EXPECT_EQ(result.code, 208);
-    EXPECT_EQ(Exact(result.description), L"The value -1 is outside the valid range of arguments for the property Month.");
+    EXPECT_EQ(Exact(result.description),
+              L"The value -1 is outside the valid range of arguments for the property Month.");
     EXPECT_EQ(time.Get(L"Month").ToLong(), 12);
 
     ComPtr<IDispatch> refused;

@@ -57,6 +57,9 @@ make_prefix() {
     # The libraries may stay shared with the template; what Wine writes to may not.
     cp -p --remove-destination "$template"/*.reg "$WINEPREFIX.new/"
     cp -p --remove-destination "$template"/drive_c/windows/*.ini "$WINEPREFIX.new/drive_c/windows/"
+    # Debian's Wine does not find its own fonts, among them that of dialogs and that of the caption buttons.
+    ln -s /usr/share/wine/fonts/{marlett.ttf,tahoma.ttf,tahomabd.ttf,sserife.fon,vgasys.fon} \
+        "$WINEPREFIX.new/drive_c/windows/Fonts/"
     if $private_display; then
         # Xvfb has no window manager, so Wine draws the frames and moves the focus itself.
         printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Decorated"="N"\n"Managed"="N"\n' >>"$WINEPREFIX.new/user.reg"

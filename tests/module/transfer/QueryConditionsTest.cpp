@@ -64,7 +64,9 @@ TEST(QueryConditions, TravelAsTerminatedXml)
 
 TEST(QueryConditions, TheReaderDropsWhatMakesNoSenseAndStartsEachConditionClean)
 {
-    const auto condition = [](const wchar_t* content) { return L"<querycondition>" + String(content) + L"</querycondition>"; };
+    const auto condition = [](const wchar_t* content) {
+        return L"<querycondition>" + String(content) + L"</querycondition>";
+    };
     const String xml =
         L"<queryconditions>" +
         condition(L"<value type='3'>7</value><operator> 4x</operator><attribute>a</attribute><entity>e</entity>") +

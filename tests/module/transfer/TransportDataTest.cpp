@@ -14,7 +14,10 @@ namespace
 class TransportData : public testing::Test
 {
 protected:
-    DispatchDriver AddText(const wchar_t* name) const { return DispatchDriver(m_host.Call(L"Add", 1, name).ToObject()); }
+    DispatchDriver AddText(const wchar_t* name) const
+    {
+        return DispatchDriver(m_host.Call(L"Add", 1, name).ToObject());
+    }
 
     template <class Index>
     std::wstring NameAt(const Index& index) const

@@ -1,0 +1,117 @@
+#include "module/transfer/ClipboardFormats.h"
+#include "Blocks.h"
+#include "main/Text.h"
+#include "module/environment/Runtime.h"
+#include "module/transfer/TransportDataCollIntEx.h"
+#include "support/Status.h"
+#include "support/Stores.h"
+#include "support/TestCache.h"
+
+#include <runtime/Configuration.h>
+#include <winkit/DispatchDriver.h>
+
+using namespace std::string_literals;
+
+namespace
+{
+
+constexpr wchar_t kKeyFormat[] = L"HV ORV Address Beam Stream";
+constexpr wchar_t kKeyListFormat[] = L"HV ORV non-ABS";
+
+class ClipboardFormats : public testing::Test
+{
+protected:
+    ClipboardFormats() { porvInit(); }
+    ~ClipboardFormats() override { porvCleanup(); }
+
+    ComPtr<IDataCacheInstance> Channel(int id) const { return InstanceObject(m_store, L"Channel", id); }
+    std::wstring KeyOf(int id) const { return Exact(Query<IConfigurationNode>(Channel(id))->GetPersistentKey()); }
+
+    static std::wstring NamesIn(IRuntimeContainer& container)
+    {
+        String names;
+        for (long index = 0; index < container.Count(); ++index)
+            names += Query<IConfigurationNode>(container.Item(index))->GetText(L"name") + L" ";
+        return Exact(names);
+    }
+
+    ComPtr<IRuntimeStore> m_store = MakeStore(MakeCache(kArchiveBody));
+};
+
+} // namespace
+
+TEST_F(ClipboardFormats, AKeyIsATerminatedText)
+{
+    for (const std::wstring& key : {L""s, L"Schlüssel"s})
+    {
+        const auto dataObject = WriteKeyToDataObject(String(key), nullptr);
+        EXPECT_EQ(BlockOf(*dataObject, RegisterClipboardFormatW(kKeyFormat)), BytesOf(key + L'\0'));
+        EXPECT_TRUE(DataObjectHasKey(dataObject.get()));
+        EXPECT_FALSE(DataObjectHasKeyList(dataObject.get()));
+    }
+}
+
+TEST_F(ClipboardFormats, AKeyFromAnotherProgramEndsWithItsBlock)
+{
+    const std::pair<std::string, std::wstring> cases[] = {
+        {"A", L""}, {"A\0B\0"s, L"AB"}, {"A\0B"s, L"A"}, {"A\0\0\0B\0"s, L"A"}};
+    for (const auto& [block, key] : cases)
+        EXPECT_EQ(Exact(ReadKeyFromDataObject(DataObjectWith(kKeyFormat, block).get())), key);
+}
+
+TEST_F(ClipboardFormats, AKeyListIsReadOnlyWithinItsBlock)
+{
+    const std::string keys = BytesOf(KeyOf(3) + L'\0' + KeyOf(1));
+    const std::pair<std::string, std::wstring> cases[] = {
+        {"\4\0\0\0"s + keys + "\0\0\0\0"s + keys, L"Torque Speed "},
+        {"\5\0\0\0?"s + keys, L"Torque Speed "},
+        {"\4\0\0\0\0\0"s + keys, L""},
+        {"\xFF\xFF\xFF\xFF"s + keys, L""},
+        {"\4\0\0\0"s, L""},
+        {"\4", L""},
+    };
+    for (const auto& [block, names] : cases)
+        EXPECT_EQ(NamesIn(*ReadKeyListFromDataObject(DataObjectWith(kKeyListFormat, block).get())), names);
+}
+
+TEST_F(ClipboardFormats, FailuresHaveTheirCodes)
+{
+    const auto refusing = MakeObject<RefusingDataObject>();
+    EXPECT_EQ(StatusOf([] { ReadKeyFromDataObject(CreateDataObject().get()); }), -1005);
+    EXPECT_EQ(StatusOf([] { ReadKeyFromDataObject(nullptr); }), -1010);
+    EXPECT_EQ(StatusOf([&] { ReadKeyFromDataObject(refusing.get()); }), -1010);
+    EXPECT_EQ(StatusOf([&] { WriteKeyToDataObject(L"key", refusing.get()); }), -1010);
+    EXPECT_EQ(StatusOf([] { WriteNodeToDataObject(nullptr, nullptr); }), -1010);
+}
+
+TEST_F(ClipboardFormats, TheDefaultItemLeadsBackToItsInstances)
+{
+    const auto collection = CreateTransportDataCollCoreORV();
+    AddDefaultItem(*collection)->Add(Channel(2).get());
+
+    const DispatchDriver host(MakeObject<CTransportDataCollIntExOrv>(collection));
+    const DispatchDriver item(host.Call(L"Item", kKeyFormat).ToObject());
+    EXPECT_EQ(item.Get(L"DataType").value.lVal, 0);
+    Query<IInstanceList>(item.Get(L"InstList").value.punkVal)->Add(Channel(1).get());
+
+    const auto dataObject = Query<IDataObject>(host.Get(L"DataObject").value.punkVal);
+    EXPECT_EQ(NamesIn(*CreateContainerFromDataObject(dataObject.get(), TestEnvironment().get())), L"Force Speed ");
+}
+
+TEST_F(ClipboardFormats, TheDataObjectCopiesWhatItMayNotTakeAndRefusesWhatMakesNoSense)
+{
+    const auto dataObject = CreateDataObject();
+    FORMATETC format = GlobalFormatEtc(CF_TEXT);
+    {
+        StgMedium medium;
+        FORMATETC keyFormat = GetAddressBeamStreamFormatEtc();
+        ASSERT_EQ(DataObjectWith(kKeyFormat, "text")->GetData(&keyFormat, medium.put()), S_OK);
+        EXPECT_EQ(dataObject->SetData(&format, &medium, FALSE), S_OK);
+    }
+    for (const DWORD kind : {TYMED_NULL, TYMED_GDI})
+    {
+        STGMEDIUM medium{kind};
+        EXPECT_EQ(dataObject->SetData(&format, &medium, TRUE), E_INVALIDARG);
+    }
+    EXPECT_EQ(BlockOf(*dataObject, CF_TEXT), "text");
+}
