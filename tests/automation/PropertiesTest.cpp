@@ -108,8 +108,6 @@ TEST_F(InstanceProperties, NothingCanBeChanged)
     EXPECT_TRUE(Succeeded(m_properties.Call(L"RemoveAll")));
     EXPECT_EQ(ValueOf(L"count").iVal, -3);
 
-    Variant nullName;
-    nullName.vt = VT_BSTR;
-    EXPECT_TRUE(Raised(m_properties.Call(L"Add", nullName, 1), 212,
-                       L"The text NULL is not a valid value for the argument Name of the method Add."));
+    ComPtr<IProperty> added;
+    EXPECT_EQ(Query<IProperties>(m_properties.get())->Add(nullptr, Variant(1), added.put()), E_POINTER);
 }

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(ClipboardFormats, AKeyIsATerminatedText)
 {
-    for (const std::wstring& key : {L""s, L"Schlüssel"s})
+    for (const std::wstring& key : {std::wstring(), L"Schlüssel"s})
     {
         const auto dataObject = WriteKeyToDataObject(String(key), nullptr);
         EXPECT_EQ(BlockOf(*dataObject, RegisterClipboardFormatW(kKeyFormat)), BytesOf(key + L'\0'));
@@ -53,7 +53,7 @@ TEST_F(ClipboardFormats, AKeyIsATerminatedText)
 
 TEST_F(ClipboardFormats, AKeyFromAnotherProgramEndsWithItsBlock)
 {
-    const std::pair<std::string, std::wstring> cases[] = {
+    const std::pair<std::string, const wchar_t*> cases[] = {
         {"A", L""}, {"A\0B\0"s, L"AB"}, {"A\0B"s, L"A"}, {"A\0\0\0B\0"s, L"A"}};
     for (const auto& [block, key] : cases)
         EXPECT_EQ(Exact(ReadKeyFromDataObject(DataObjectWith(kKeyFormat, block).get())), key);
@@ -62,7 +62,7 @@ TEST_F(ClipboardFormats, AKeyFromAnotherProgramEndsWithItsBlock)
 TEST_F(ClipboardFormats, AKeyListIsReadOnlyWithinItsBlock)
 {
     const std::string keys = BytesOf(KeyOf(3) + L'\0' + KeyOf(1));
-    const std::pair<std::string, std::wstring> cases[] = {
+    const std::pair<std::string, const wchar_t*> cases[] = {
         {"\4\0\0\0"s + keys + "\0\0\0\0"s + keys, L"Torque Speed "},
         {"\5\0\0\0?"s + keys, L"Torque Speed "},
         {"\4\0\0\0\0\0"s + keys, L""},
