@@ -12,37 +12,11 @@ using namespace hv::qar::osdep;
 namespace
 {
 
-constexpr wchar_t kByteOrderMark = 0xFEFF;
-
-std::wstring ReadTextFile(const String& path)
-{
-    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-    if (bytes.size() > INT_MAX)
-        throw SyntaxError{L"the file is too large"};
-
-    std::wstring text(bytes.size(), L'\0');
-    const int size = static_cast<int>(bytes.size());
-    text.resize(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, reinterpret_cast<const char*>(bytes.data()), size,
-                                    text.data(), size));
-    if (text.empty() && !bytes.empty())
-        throw SyntaxError{L"the file is not UTF-8 text"};
-    if (text.starts_with(kByteOrderMark))
-        text.erase(0, 1);
-    return text;
-}
-
 cErrCodeDa WriteTextFile(const String& path, std::wstring_view text)
 {
-    const auto encode = [&](char* bytes, int size) {
-        return WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes, size, nullptr,
-                                   nullptr);
-    };
-    std::string bytes(text.size() <= INT_MAX ? encode(nullptr, 0) : 0, '\0');
-    if (encode(bytes.data(), static_cast<int>(bytes.size())) == 0 || bytes.empty())
-        return eNoMemoryDa;
     try
     {
-        ReplaceFileContents(path, bytes.data(), bytes.size());
+        ReplaceUtf8File(path, text);
         return eOkDa;
     }
     catch (const OSException&)
@@ -79,8 +53,9 @@ cErrCodeDa TryReading(String& explanation, Read&& read)
     }
     catch (const OSException& error)
     {
-        explanation = error.what();
-        return eFileAccessDa;
+        const bool misencoded = error.GetErrorNumber() == ERROR_NO_UNICODE_TRANSLATION;
+        explanation = misencoded ? "the file is not UTF-8 text" : error.what();
+        return misencoded ? eFileSyntaxDa : eFileAccessDa;
     }
 }
 
@@ -104,18 +79,18 @@ String FullPathOf(const String& path)
 cErrCodeDa ToStructureDa::GetSchema(const String& path, String& schemaName)
 {
     String explanation;
-    return TryReading(explanation, [&] { schemaName = ReadSchemaName(ReadTextFile(path)); });
+    return TryReading(explanation, [&] { schemaName = ReadSchemaName(ReadUtf8File(path)); });
 }
 
 cErrCodeDa ToStructureDa::LoadMetaData(const String& path)
 {
-    return TryReading(m_state->loadError, [&] { Load(*this, ReadTextFile(path), StoreParts::EntitiesOnly, {}); });
+    return TryReading(m_state->loadError, [&] { Load(*this, ReadUtf8File(path), StoreParts::EntitiesOnly, {}); });
 }
 
 cErrCodeDa ToStructureDa::LoadData(const String& path)
 {
     return TryReading(m_state->loadError,
-                      [&] { Load(*this, ReadTextFile(path), StoreParts::Everything, FullPathOf(path)); });
+                      [&] { Load(*this, ReadUtf8File(path), StoreParts::Everything, FullPathOf(path)); });
 }
 
 cErrCodeDa ToStructureDa::LoadText(std::wstring_view text)
@@ -138,7 +113,7 @@ cErrCodeDa ToStructureDa::Refresh()
     if (m_state->fileName.empty())
         return eOkDa;
     return TryReading(m_state->loadError, [&] {
-        const std::wstring text = ReadTextFile(m_state->fileName);
+        const std::wstring text = ReadUtf8File(m_state->fileName);
         if (DigestOf(text) != m_state->fileDigest)
             Load(*this, text, StoreParts::Everything, m_state->fileName);
     });
@@ -157,7 +132,7 @@ const String& ToStructureDa::GetLoadError() const noexcept
 cErrCodeDa ToStructureDa::LoadFilters(const String& path)
 {
     return TryReading(m_state->loadError, [&] {
-        const auto filters = ReadFilters(ReadTextFile(path), *this);
+        const auto filters = ReadFilters(ReadUtf8File(path), *this);
         for (const ToEntityDa* entity : ListEntities())
         {
             const auto found = filters.find(entity);

@@ -27,7 +27,6 @@ enum BrowserStatus : int
     eBrowserNotMarkable = 1203,
     eBrowserNoFilterFile = 1303,
     eBrowserFilterFileFailed = 1304,
-    eBrowserStoreFailed = 1500,
     eBrowserNoColumnSettings = 1500,
     eBrowserBadConfigurationFile = 1501,
 };

@@ -6,6 +6,7 @@
 
 #include <datacache/Structure.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -51,6 +52,9 @@ struct ReferenceAttribute
 /// The filters of those entities that have one.
 using EntityFilters = std::map<const ToEntityDa*, ToFilterDa>;
 
+/// Null when the entity has none.
+const ToFilterDa* FindFilter(const EntityFilters& filters, const ToEntityDa* entity) noexcept;
+
 /// The browser's gateway to the data cache of one open store. While name conversion is on, the names that go in and
 /// come out are display names. Entities and instances are the cache's, and last until the store is closed. A query on a
 /// null entity or instance, or on one that is gone, gives the empty answer. Codes are `BrowserStatus` values.
@@ -63,7 +67,6 @@ public:
     CDataBaseIF() = default;
     CDataBaseIF(const CDataBaseIF&) = delete;
     CDataBaseIF& operator=(const CDataBaseIF&) = delete;
-    ~CDataBaseIF() = default;
 
     // The store.
 
@@ -171,6 +174,8 @@ public:
 
 private:
     int OpenFile(const String& path, const wchar_t* requiredType);
+    /// None without a store.
+    std::span<ToEntityDa* const> Entities() const noexcept;
     String ConvertEntityName(const String& name, DataCache::cNameDirectionDa direction) const;
     String ConvertAttributeName(const ToEntityDa* entity, const String& name,
                                 DataCache::cNameDirectionDa direction) const;
@@ -178,11 +183,13 @@ private:
     /// The attribute's index in the instance, or 0.
     int FindAttributeIndex(const ToInstDa* instance, const String& name) const;
 
-    template <class Read>
-    InstancePage ReadPage(int start, int pageSize, bool filterHere, Read&& read) const;
+    /// Gives up to `count` instances of a list, or all the rest when that is negative, from position `first`, from 0.
+    using ListReader = std::function<std::vector<ToInstDa*>(int first, int count)>;
+
+    InstancePage ReadPage(const ListReader& read, int start, int pageSize, bool filterHere) const;
     std::optional<InstancePage> ReadRelatedThroughFilter(const ToInstDa& instance, int relation, int start,
                                                          int pageSize) const;
-    ToInstDa* FindInstanceByKey(ToEntityDa* entity, const wchar_t* idText) const;
+    ToInstDa* FindInstanceByKey(ToEntityDa* entity, std::wstring_view idText) const;
 
     String m_dataStoreName;
     String m_filterFileName;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <datacache/Entity.h>
+#include "browser/model/DataBaseIF.h"
 
 /// Gives an entity another filter for the length of a scope, without losing the one that the user set.
 class [[nodiscard]] CEntityFilterGuard
@@ -20,6 +20,20 @@ private:
     ToEntityDa& m_entity;
     std::optional<ToFilterDa> m_savedFilter;
     bool m_active = true;
+};
+
+/// Gives all entities of the open store their filters back when the scope is left.
+class [[nodiscard]] CStoreFiltersGuard
+{
+public:
+    explicit CStoreFiltersGuard(CDataBaseIF& dataBase);
+    CStoreFiltersGuard(const CStoreFiltersGuard&) = delete;
+    CStoreFiltersGuard& operator=(const CStoreFiltersGuard&) = delete;
+    ~CStoreFiltersGuard();
+
+private:
+    CDataBaseIF& m_dataBase;
+    EntityFilters m_savedFilters;
 };
 
 /// Leaves the entity without a filter when `filter` is null or refused.

@@ -89,6 +89,7 @@ private:
                           Direction direction);
     std::vector<const ToInstDa*> NeighboursOf(const ToInstDa* element, Direction direction) const;
     String RelationTo(const ToInstDa* neighbour, const ToInstDa* element, Direction direction) const;
+    std::vector<ToEntityDa*> EntitiesBeyond(const ToEntityDa& entity, const String& relation) const;
     static void AppendRelatedCriteria(ToFilterDa& filter, const String& relation, const ToFilterDa& related);
     ToFilterDa CombineWithActiveFilter(const ToEntityDa* entity, ToFilterDa search) const;
     static EntityFilters CopyFiltersOf(std::span<ToEntityDa* const> entities);

@@ -2,6 +2,8 @@
 
 // The types of attributes and the kinds of nodes share one range of numbers: an attribute's node has its type as kind.
 
+#include "base/datacache/ValueType.h"
+
 /// The data cache's value types, as far as the browser knows them.
 enum DataTypeCode : int
 {
@@ -17,6 +19,11 @@ enum DataTypeCode : int
     eTypeReference = 9,
     eTypeBlob = 10,
 };
+
+constexpr DataTypeCode TypeCodeOf(DataCache::cValTypDa type) noexcept
+{
+    return type <= DataCache::eBlobDa ? static_cast<DataTypeCode>(type) : eTypeUnknown;
+}
 
 enum NodeKind : int
 {

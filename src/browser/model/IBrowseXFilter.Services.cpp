@@ -1,0 +1,109 @@
+// What the query dialogs ask of the view and the gateway.
+
+#include "browser/model/IBrowseXFilter.h"
+
+#include "base/valuearray/ValueArray.h"
+#include "browser/model/DateTimeText.h"
+
+using namespace DataCache;
+
+namespace
+{
+
+TimeStamp ParseTime(const String& text)
+{
+    const DateTimeFields fields = ParseDateTimeText(text);
+    return {fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second, 0, 0, 0};
+}
+
+/// Empty when the text is no value of the type.
+ValueArray ParseOperand(const String& text, cValTypDa type)
+{
+    ValueArray operand;
+    void* storage = operand.Allocate(type, 1);
+    if (storage && ConvertValues(storage, type, &text, eStringDa, 1, L"D") == eOkDa)
+        operand.Commit(1);
+    else
+        operand.Abort();
+    return operand;
+}
+
+} // namespace
+
+bool CIBrowseXFilter::AskFilterFile()
+{
+    return m_view && m_view->AskFilterFile(false);
+}
+
+void CIBrowseXFilter::Help(unsigned context)
+{
+    if (m_view)
+        m_view->NotifyHelp(context);
+}
+
+String CIBrowseXFilter::GetFilterFileName() const
+{
+    return m_dataBase ? m_dataBase->GetFilterFileName() : String();
+}
+
+String CIBrowseXFilter::GetEntityName(const ToEntityDa* entity) const
+{
+    return m_dataBase ? m_dataBase->GetEntityName(entity) : String();
+}
+
+String CIBrowseXFilter::GetConvertedAttributeName(const ToEntityDa* entity, const String& attribute) const
+{
+    return m_dataBase ? m_dataBase->GetConvertedAttributeName(entity, attribute) : String();
+}
+
+DataTypeCode CIBrowseXFilter::GetAttributeTypeCode(const ToEntityDa* entity, const String& attribute) const
+{
+    return m_dataBase ? m_dataBase->GetAttributeTypeCode(entity, attribute) : eTypeUnknown;
+}
+
+bool CIBrowseXFilter::FillAttributeNameList(const String& entityName, std::vector<String>& names) const
+{
+    std::vector<AttributeListEntry> attributes;
+    if (!m_dataBase || m_dataBase->GetEntityAttributes(entityName, attributes) != eBrowserOk)
+        return false;
+
+    std::vector<String> comparable;
+    for (const AttributeListEntry& attribute : attributes)
+    {
+        if (attribute.type != eTypeUnknown && attribute.type != eTypeReference && attribute.type != eTypeBlob)
+            comparable.push_back(attribute.name);
+    }
+    names.insert(names.begin(), comparable.rbegin(), comparable.rend());
+    return true;
+}
+
+bool CIBrowseXFilter::BuildSelectCriterion(ToSelectCriterionDa& criterion, const ToEntityDa* entity,
+                                           const String& attribute, cSelOpDa selectOperator,
+                                           const String& operand) const
+{
+    const String name = GetConvertedAttributeName(entity, attribute);
+    const cValTypDa type = name.empty() ? eNoTypeDa : entity->GetAttributeDataType(name);
+    if (type == eNoTypeDa || operand.empty())
+        return false;
+
+    if (type == eTimeDa)
+        return criterion.Set(name, selectOperator, ParseTime(operand)) == eOkDa;
+    // A pattern stays text, whatever it is matched against.
+    if (type == eStringDa || selectOperator == eLikeDa)
+        return criterion.Set(name, selectOperator, operand) == eOkDa;
+
+    const ValueArray value = ParseOperand(operand, type);
+    return criterion.Set(name, selectOperator, {value.GetType(), value.GetData(), value.GetCount()}) == eOkDa;
+}
+
+bool CIBrowseXFilter::GetQueryCaseSensitivity() const
+{
+    const auto store = Query<IRuntimeStoreSource>(m_dataBase ? m_dataBase->GetRefreshInterface() : nullptr);
+    return !store || store->GetQueryCaseSensitivity();
+}
+
+bool CIBrowseXFilter::IsNonAopDataStore() const
+{
+    const ComPtr<IRuntimeStore> store = m_dataBase ? m_dataBase->GetRefreshInterface() : nullptr;
+    return !store || store->GetType() != L"AOP";
+}

@@ -1,0 +1,178 @@
+#include "browser/model/IBrowseXFilter.h"
+
+#include "base/ScopeExit.h"
+#include "browser/model/EntityFilterGuard.h"
+#include "browser/model/ITNBConfig.h"
+
+#include <algorithm>
+
+namespace
+{
+
+FilterList ListOf(const EntityFilters& filters, std::span<ToEntityDa* const> entities)
+{
+    FilterList list;
+    for (const ToEntityDa* entity : entities)
+    {
+        const ToFilterDa* filter = FindFilter(filters, entity);
+        list.push_back(filter ? std::optional(*filter) : std::nullopt);
+    }
+    return list;
+}
+
+/// Those that have conditions.
+EntityFilters FiltersOf(const QueryDialogData& dialog)
+{
+    EntityFilters filters;
+    for (std::size_t i = 0; i < dialog.entities.size() && i < dialog.filters.size(); ++i)
+    {
+        if (dialog.entities[i] && dialog.filters[i] && dialog.filters[i]->CountSelectCriterions() > 0)
+            filters.emplace(dialog.entities[i], *dialog.filters[i]);
+    }
+    return filters;
+}
+
+/// Gives the dialog what it can show of the filters, and reads from the rest whether they were combined.
+void Fill(QueryDialogData& dialog, const EntityFilters& filters)
+{
+    dialog.filters = ListOf(filters, dialog.entities);
+    dialog.combine = AreFiltersCombined(dialog.filters);
+    for (std::optional<ToFilterDa>& filter : dialog.filters)
+    {
+        if (filter)
+            RemoveRelationCriteria(*filter);
+        if (filter && filter->CountSelectCriterions() == 0)
+            filter.reset();
+    }
+}
+
+} // namespace
+
+bool AreFiltersCombined(const FilterList& filters)
+{
+    return std::ranges::none_of(filters, [](const auto& filter) { return filter.has_value(); }) ||
+           std::ranges::any_of(filters, [](const auto& filter) { return filter && filter->IsCombined(); });
+}
+
+void RemoveRelationCriteria(ToFilterDa& filter)
+{
+    ToFilterDa own;
+    for (const ToSelectCriterionDa* criterion : filter.GetSelectCriterions())
+    {
+        if (!criterion->IsOverRelation())
+            own.AddConjunct(*criterion);
+    }
+    filter = std::move(own);
+}
+
+EntityFilters CIBrowseXFilter::CopyFiltersOf(std::span<ToEntityDa* const> entities)
+{
+    EntityFilters filters;
+    for (const ToEntityDa* entity : entities)
+    {
+        if (entity && entity->GetFilter())
+            filters.emplace(entity, *entity->GetFilter());
+    }
+    return filters;
+}
+
+void CIBrowseXFilter::ClearCopies() noexcept
+{
+    m_filters.clear();
+    m_searchFilters.clear();
+    m_hasSnapshot = false;
+}
+
+bool CIBrowseXFilter::TakeSnapshot()
+{
+    if (!m_config)
+        return false;
+    m_searchFilter.Reset();
+    m_filters = CopyFiltersOf(m_config->GetListEntities());
+    m_searchFilters = CopyFiltersOf(m_config->GetCurrentListEntities());
+    m_hasSnapshot = !m_config->GetListEntities().empty();
+    return true;
+}
+
+bool CIBrowseXFilter::IsFilterActive()
+{
+    if (!m_hasSnapshot)
+        m_active = TakeSnapshot() && !m_filters.empty();
+    return m_active;
+}
+
+void CIBrowseXFilter::Activate(bool on)
+{
+    // What the entities carry now would otherwise be lost for good.
+    if (!m_hasSnapshot)
+        TakeSnapshot();
+    m_active = on;
+    if (m_dataBase)
+        m_dataBase->SetEntityFilters(on ? m_filters : EntityFilters());
+}
+
+int CIBrowseXFilter::RunDialog(QueryMode mode)
+{
+    const bool searching = mode == QueryMode::Search;
+    if (!m_view || !m_config || !m_dataBase || (!searching && mode != QueryMode::Filter))
+        return eQueryFailed;
+
+    // Also takes the first snapshot.
+    IsFilterActive();
+    const std::span<ToEntityDa* const> entities =
+        searching ? m_config->GetCurrentListEntities() : m_config->GetListEntities();
+    if (entities.empty())
+        return eQueryFailed;
+
+    QueryDialogData dialog{mode, {entities.begin(), entities.end()}, m_config->GetListTypeEntity()};
+    EntityFilters& held = searching ? m_searchFilters : m_filters;
+    const bool hadConditions = !held.empty();
+    Fill(dialog, held);
+
+    // The dialog's entities must outlast it, even if the host opens another store while it runs.
+    const ComPtr<ToStructureDa> cache = m_dataBase->GetDataCache();
+    const int result = m_view->RunQueryDialog(*this, dialog);
+    if (result != eQueryOk)
+        return result;
+    if (cache != m_dataBase->GetDataCache())
+        return eQueryCancelled;
+
+    if (searching)
+        m_view->ShowSearchList();
+    else
+        m_combine = dialog.combine;
+    held = FiltersOf(dialog);
+    if (!hadConditions && held.empty())
+        return eQueryEmpty;
+
+    if (searching)
+        BuildSearchFilter();
+    else
+        ApplyFilterDialog();
+    return eQueryOk;
+}
+
+void CIBrowseXFilter::ApplyDialogResult(const QueryDialogData& dialog)
+{
+    if (!m_view || GetFilterFileName().empty())
+        return;
+    m_dataBase->SetEntityFilters(FiltersOf(dialog));
+    if (dialog.combine)
+        PropagateRootFilters();
+    m_view->LoadSaveFilterFile(false);
+}
+
+QueryResult CIBrowseXFilter::ApplyEntityFilters(QueryDialogData& dialog)
+{
+    if (!m_view || !m_dataBase || !m_view->AskFilterFile(true))
+        return eQueryCancelled;
+
+    // The view takes a snapshot after loading, but until the dialog is confirmed nothing else may change.
+    const CStoreFiltersGuard restore(*m_dataBase);
+    const ScopedValue keepFilters(m_filters, m_filters);
+    const ScopedValue keepSearchFilters(m_searchFilters, m_searchFilters);
+    if (m_view->LoadSaveFilterFile(true) != eBrowserOk)
+        return eQueryFailed;
+    Fill(dialog, m_dataBase->CopyEntityFilters());
+    return eQueryOk;
+}
