@@ -6,6 +6,8 @@
 #include "browser/model/EntityFilterGuard.h"
 #include "browser/model/ITNBConfig.h"
 
+#include <algorithm>
+
 using namespace DataCache;
 
 namespace
@@ -53,26 +55,25 @@ void CIBrowseXFilter::PropagateRootFilters()
 void CIBrowseXFilter::BuildSearchFilter()
 {
     const CStoreFiltersGuard restore(*m_dataBase);
-    ToEntityDa* listEntity = m_config->GetListTypeEntity();
-    const ToInstDa* listElement = m_config->GetListTypeElement();
-
-    bool isSearched = false;
-    for (ToEntityDa* entity : m_config->GetCurrentListEntities())
+    const std::span<ToEntityDa* const> entities = m_config->GetCurrentListEntities();
+    for (ToEntityDa* entity : entities)
     {
         if (!entity)
             continue;
         const ToFilterDa* search = FindFilter(m_searchFilters, entity);
         const ToFilterDa chosen = CombineWithActiveFilter(entity, search ? *search : ToFilterDa());
         ReplaceFilter(*entity, &chosen);
-        if (entity == listEntity)
-        {
-            m_searchFilter = chosen;
-            isSearched = true;
-        }
     }
-    if (!isSearched)
+
+    // A list type that is a base entity is not in the dialog: the conditions stand on the entity that derives from it.
+    const ToInstDa* listElement = m_config->GetListTypeElement();
+    ToEntityDa* listEntity = m_config->GetListTypeEntity();
+    if (std::ranges::find(entities, listEntity) == entities.end())
+        listEntity = m_config->GetElementEntity(listElement);
+    if (!listEntity)
         return;
 
+    m_searchFilter = FilterOf(*listEntity);
     Visited visited{{listEntity}, {listElement}};
     PropagateFilters(listElement, *listEntity, m_searchFilter, visited, Direction::Down);
     PropagateFilters(listElement, *listEntity, m_searchFilter, visited, Direction::Up);

@@ -41,7 +41,8 @@ public:
     /// Answers a `QueryResult`. After `eQueryOk`, the filter dialog's result waits for `Activate`, and the search
     /// dialog's stands in `GetSearchFilter`.
     int RunDialog(QueryMode mode);
-    /// For the list-type entity: its own conditions and those of the entities above and below it.
+    /// For the list-type entity: its own conditions and those of the entities above and below it. Where the list type
+    /// is a base entity, the filter may fit only some of the entities that derive from it; the others have no matches.
     const ToFilterDa& GetSearchFilter() const noexcept { return m_searchFilter; }
 
     // For the query dialogs.

@@ -172,6 +172,13 @@ TEST_F(BrowseFilter, ASearchHeedsConditionsAboveAndBelowTogether)
     EXPECT_TRUE(m_dataBase.CopyEntityFilters().empty());
 }
 
+TEST_F(BrowseFilter, ASearchForABaseEntityHeedsTheConditionsOnItsSubEntity)
+{
+    m_config->SetListType(L"aomeasurement");
+    ASSERT_EQ(Confirm(QueryMode::Search, {{L"Measurement", L"*l*"}, {L"Test", L"E*"}}), eQueryOk);
+    EXPECT_EQ(Found(), L"Idle");
+}
+
 TEST_F(BrowseFilter, ASearchIsNarrowedByTheFilterOnlyWhileThatIsActive)
 {
     ASSERT_EQ(Confirm(QueryMode::Filter, {{L"Measurement", L"*o*"}}), eQueryOk);
