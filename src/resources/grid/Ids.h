@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDC_SORT_CURSOR 5501
