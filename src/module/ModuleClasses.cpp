@@ -1,11 +1,15 @@
 #include "module/ModuleClasses.h"
 
 #include "automation/model/DataModelInt.h"
+#include "proplist/PropertyListCtrl.h"
+#include "proplist/PropertyListPropPage.h"
 
 std::vector<const ComClass*> GetModuleClasses()
 {
     // Each control, followed by its property pages.
     return {
+        &CPropertyListCtrl::kClass,
+        &CPropertyListPropPage::kClass,
         &CDataModelInt::kClass,
     };
 }
@@ -13,4 +17,5 @@ std::vector<const ComClass*> GetModuleClasses()
 void InitControlModules()
 {
     // In this order: tree node browser, property list, data-store browser, Importlet manager.
+    InitPropertyListCtrlModule();
 }
