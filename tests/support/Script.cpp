@@ -2,7 +2,6 @@
 
 #include "base/ScopeExit.h"
 #include "base/UniqueHandle.h"
-#include "base/hv/qar/StringBase.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +47,15 @@ std::string RunAndCapture(String commandLine)
 
 } // namespace
 
+ScriptOutput RunScriptFile(const String& path)
+{
+    ScriptOutput lines;
+    std::istringstream output(RunAndCapture(FormatString(L"cscript.exe //nologo \"%ls\"", path.c_str())));
+    for (std::string line; std::getline(output, line);)
+        lines.push_back(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
+    return lines;
+}
+
 ScriptOutput RunScript(std::string_view source)
 {
     const auto path =
@@ -55,11 +63,7 @@ ScriptOutput RunScript(std::string_view source)
     std::ofstream(path) << source << "\nWScript.Echo \"" << kLastLine << "\"\n";
     const ScopeExit remove([&] { DeleteFileW(path.c_str()); });
 
-    ScriptOutput lines;
-    std::istringstream output(RunAndCapture(FormatString(L"cscript.exe //nologo \"%ls\"", path.c_str())));
-    for (std::string line; std::getline(output, line);)
-        lines.push_back(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
-
+    ScriptOutput lines = RunScriptFile(path.c_str());
     if (!lines.empty() && lines.back() == kLastLine)
         lines.pop_back();
     else
