@@ -1,7 +1,9 @@
 #include "automation/model/DataModelInt.h"
 #include "main/Paths.h"
 #include "main/Text.h"
+#include "support/AtlHost.h"
 #include "support/LateBound.h"
+#include "support/Screen.h"
 #include "support/Script.h"
 #include "support/Stores.h"
 
@@ -173,6 +175,19 @@ TEST_F(DataModelWalk, ChildrenAreSortedAndLimitedButNotChanged)
     EXPECT_TRUE(Succeeded(children.Put(L"MaxCount", 2)));
     EXPECT_EQ(Names(children), L"Time;Speed;");
     EXPECT_EQ(children.Get(L"IsIncomplete").value.boolVal, VARIANT_TRUE);
+}
+
+TEST_F(DataModelWalk, ThePropertyListShowsAnElement)
+{
+    AtlHost host(L"PORV.PropertyListCtrl.1");
+    for (const DispatchDriver& element : {Object(channels.Call(L"Add", L"New", eR64)), group, root})
+    {
+        const Picture before(host.ControlWindow());
+        EXPECT_TRUE(Succeeded(host.Dispatch().Put(L"Element", element.get())));
+        EXPECT_EQ(host.Dispatch().Get(L"Element").ToObject(), element.get());
+        EXPECT_FALSE(Picture(host.ControlWindow()) == before);
+    }
+    Photograph(L"element-properties");
 }
 
 TEST(DataModelScript, BuildsAndRemovesGroupsAndChannels)
