@@ -1,21 +1,15 @@
 #pragma once
 
-// The loader of the ORV runtime, orvcore.dll, for the host's user-interface thread.
+// The loader of the ORV runtime, orvcore.dll, for the host's user-interface thread. Its counted pair, `porvInit` and
+// `porvCleanup`, is declared with the other exports.
 //
 // Whoever holds a runtime object needs nothing from here: the library keeps itself loaded until its last object is
 // released, also after the last `porvCleanup`.
 
 #include "base/com/ComPtr.h"
+#include "base/hv/orv/Api.h"
 
 #include <runtime/EntryPoints.h>
-
-/// The counted start-up, also exported as `Init`. The first call loads the runtime and answers what its `Init` does, or
-/// 0 when it cannot be loaded; later ones answer the number of calls still outstanding. Every call counts.
-extern "C" int porvInit() noexcept;
-
-/// Also exported as `Cleanup`. The call that matches the first `porvInit` releases the runtime; a surplus one does
-/// nothing.
-extern "C" void porvCleanup() noexcept;
 
 namespace hv::orv
 {
