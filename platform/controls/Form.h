@@ -1,0 +1,45 @@
+#pragma once
+
+#include <winkit/Dialog.h>
+#include <winkit/OleControl.h>
+
+/// The fields of a control, from a template with WS_CHILD, WS_VISIBLE and DS_CONTROL. It keeps the keys that move among
+/// its fields, and leaves Enter, Esc, a Tab past its ends and foreign mnemonics to the container.
+class CForm : public CDialog
+{
+public:
+    explicit CForm(UINT templateId) noexcept : CDialog(templateId) {}
+
+    /// The size of the template, in pixels.
+    CSize GetNaturalSize() const noexcept { return m_naturalSize; }
+    /// Gives the focus to the first field, or to the last when the user arrives with Shift+Tab.
+    void Enter();
+
+    bool PreTranslateMessage(MSG& message) override;
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override {}
+    void OnCancel() override {}
+
+private:
+    std::vector<HWND> GetTabStops() const;
+    bool TabFrom(HWND field);
+    bool HasMnemonic(wchar_t key) const;
+
+    CSize m_naturalSize;
+};
+
+/// A control whose window is covered by a form.
+class CFormControl : public COleControl
+{
+protected:
+    using COleControl::COleControl;
+
+    /// The form has a window while the control has one.
+    virtual CForm& GetForm() noexcept = 0;
+
+    bool OnCreate(const CREATESTRUCTW&) override { return GetForm().Create(Handle()); }
+    void OnSize(UINT, CSize client) override { GetForm().MoveWindow({{}, client}); }
+    void OnSetFocus(HWND) override { GetForm().Enter(); }
+};
