@@ -22,6 +22,7 @@ enum Status : int
     eStatusBrowserFailed = -4100,
     eStatusBadConfiguration = -4113,
     eStatusUnknownStoreType = -4125,
+    eStatusSearchNotInitialized = -13001,
 };
 
 } // namespace hv::orv

@@ -1,0 +1,26 @@
+#pragma once
+
+// What the names, types and models in the data-store configuration mean.
+
+#include "base/hv/qar/StringBase.h"
+
+/// Neither a data store's name nor a file extension may hold one of these.
+inline constexpr wchar_t kReservedNameCharacters[] = L";=+<>|\"[]\\/'.";
+
+/// The empty name passes.
+inline bool IsValidDataStoreName(const String& name) noexcept
+{
+    return name.find_first_of(kReservedNameCharacters) == String::npos;
+}
+
+/// An easy Importlet is a script that the user can edit and export.
+inline bool IsEasyImportletType(const String& type) noexcept
+{
+    return type == L"VBS";
+}
+
+/// Whether the model is of the technical-data-model family. Case counts.
+inline bool IsKdxImportletModel(const String& model) noexcept
+{
+    return model.find(L"KDX_1_") != String::npos;
+}
