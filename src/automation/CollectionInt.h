@@ -84,7 +84,8 @@ public:
     /// Only an exception of the implementation counts as a failure, not its result.
     HRESULT STDMETHODCALLTYPE RemoveAll() noexcept
     {
-        return GuardHResult([&] { this->GetCollection().RemoveAll(); });
+        const HRESULT result = GuardHResult([&] { this->GetCollection().RemoveAll(); });
+        return result == S_OK || result == E_ACCESSDENIED || result == E_NOTIMPL ? result : E_UNEXPECTED;
     }
 };
 
