@@ -41,7 +41,7 @@ void Grid::EndEdit(bool store)
 
 bool Grid::SetCellText(GridCell cell, const std::wstring& text)
 {
-    return !*ComposeStyle(cell).readOnly && AcceptsText(cell, text) && StoreText(cell, text);
+    return Exists(cell) && !*ComposeStyle(cell).readOnly && AcceptsText(cell, text) && StoreText(cell, text);
 }
 
 GridRange Grid::DataCells(const GridRange& range)

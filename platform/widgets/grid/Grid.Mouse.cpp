@@ -158,7 +158,7 @@ void Grid::OnHover(GridCell cell, CPoint point)
 {
     if (const GridCell previous = std::exchange(m_hoverCell, cell); previous != cell)
     {
-        if (previous.IsValid())
+        if (Exists(previous))
             GetControl(*ComposeStyle(previous).control).OnMouseLeft(previous, point);
         if (m_toolTip && m_toolTipsEnabled)
             m_toolTip->UpdateText(cell);

@@ -37,12 +37,11 @@ void Grid::ScrollTo(Axis axis, int position)
 
 void Grid::ScrollIntoView(GridCell cell)
 {
+    // A window that has no size yet would scroll every cell to its edge.
+    if (GetClientRect().IsEmpty())
+        return;
     for (const Axis axis : kAxes)
-    {
-        // A window that has no size yet would scroll every cell to its edge.
-        if (!GetClientRect().IsEmpty())
-            ScrollTo(axis, LayOut(axis).ScrollPositionFor(cell[axis]));
-    }
+        ScrollTo(axis, LayOut(axis).ScrollPositionFor(cell[axis]));
 }
 
 void Grid::ShowScrollBar(Axis axis, bool show)

@@ -7,18 +7,12 @@ namespace widgets
 
 GridCell Grid::GetCurrentCell()
 {
-    const bool exists = m_current.row <= GetRowCount() && m_current.col <= GetColCount();
-    return exists ? m_current : GridCell();
+    return Exists(m_current) ? m_current : GridCell();
 }
 
 bool Grid::CanBeCurrent(GridCell cell)
 {
-    for (const Axis axis : kAxes)
-    {
-        if (cell[axis] < 0 || cell[axis] > GetLineCount(axis))
-            return false;
-    }
-    return GetCoveredRange(cell).TopLeft() == cell && *ComposeStyle(cell).enabled;
+    return Exists(cell) && GetCoveredRange(cell).TopLeft() == cell && *ComposeStyle(cell).enabled;
 }
 
 bool Grid::SetCurrentCell(GridCell cell)

@@ -26,6 +26,7 @@ Grid::~Grid()
 
 void Grid::Initialize()
 {
+    m_toolTip.reset(); // It served an earlier window.
     OnGridInitialUpdate();
     m_initialized = true;
     UpdateScrollBars(false);

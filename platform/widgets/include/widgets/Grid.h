@@ -17,7 +17,7 @@ class GridEditor;
 
 /// A grid window that stores no cells: it asks the derived class for each cell's style as it paints.
 ///
-/// Create the window, then call `Initialize`; until then the grid is blank and takes no input. Points and rectangles
+/// Call `Initialize` after each `Create`; until then the grid is blank and takes no input. Points and rectangles
 /// are in client coordinates.
 class Grid : public CWnd
 {
@@ -45,6 +45,7 @@ public:
     int GetLineSize(Axis axis, int line) { return axis == Axis::Rows ? GetRowHeight(line) : GetColWidth(line); }
     /// What one line in the standard style's font needs.
     int GetDefaultRowHeight();
+    bool Exists(GridCell cell) { return cell.IsValid() && cell.row <= GetRowCount() && cell.col <= GetColCount(); }
     bool IsHeaderLine(Axis axis, int line) const { return line >= 0 && line <= m_params.lastHeader[axis]; }
     /// The axis of the line whose header `cell` is; none for the corner and for data cells.
     std::optional<Axis> HeadedAxis(GridCell cell) const;
@@ -93,6 +94,7 @@ public:
     GridCell GetPressedCell() const;
 
     void ScrollTo(Axis axis, int position);
+    void ScrollIntoView(GridCell cell);
 
     /// Opens the editor of the current cell; null when its control is none.
     GridEditor* BeginEdit();
@@ -241,7 +243,6 @@ private:
     };
 
     GridAxis LayOut(Axis axis);
-    void ScrollIntoView(GridCell cell);
     void OnScrollBar(Axis axis, UINT code);
 
     void Paint(HDC target, const CRect& area);

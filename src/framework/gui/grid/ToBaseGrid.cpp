@@ -117,8 +117,13 @@ bool ToBaseGrid::CanSelect(const GridRange* range, bool dragging, bool byKeyboar
 
 unsigned ToBaseGrid::FlagNeededFor(const GridRange& range)
 {
+    for (const Axis axis : kAxes)
+    {
+        if (range.IsLines(axis))
+            return SelectLinesFlag(axis);
+    }
     if (!range.IsEmpty())
-        return range.IsLines(Axis::Rows) ? kSelectRows : range.IsLines(Axis::Cols) ? kSelectCols : kSelectCells;
+        return kSelectCells;
 
     const GridCell current = GetCurrentCell();
     if (current == GridCell{0, 0})

@@ -102,6 +102,7 @@ std::optional<CPoint> ToQuoGrid::KeyboardMenuPoint(CWnd& sender)
         return std::nullopt;
     if (const auto* edit = dynamic_cast<GridEditControl*>(&sender))
         return edit->GetCaretPoint();
+    ScrollIntoView(current);
     return sender.ScreenToClient(ClientToScreen(RectOf(current).BottomRight()));
 }
 

@@ -1,0 +1,326 @@
+#include "FakeElement.h"
+#include "main/Text.h"
+#include "module/transfer/ClipboardFormats.h"
+#include "module/transfer/MenuPoints.h"
+#include "proplist/PropertyListImpl.h"
+#include "resources/proplist/Ids.h"
+#include "support/Input.h"
+#include "support/Popups.h"
+#include "support/Screen.h"
+#include "support/Stores.h"
+#include "support/TemporaryFile.h"
+#include "support/TestWindow.h"
+
+#include <widgets/Grid.h>
+#include <winkit/Resources.h>
+
+using hv::transportData::ITransportDataCollImpl;
+
+namespace
+{
+
+using Texts = std::vector<std::wstring>;
+
+/// "entity.attribute=value" for each.
+Texts ConditionsOn(IDataObject* data)
+{
+    Texts texts;
+    ComPtr<hv::orv::IQueryConditionList> list;
+    if (FAILED(ReadConditionsFromDataObject(data, list.put())))
+        return texts;
+    while (const auto condition = Adopt(list->Next()))
+    {
+        texts.push_back(Exact(FormatString(L"%s.%s=%d", condition->GetEntity().c_str(),
+                                           condition->GetAttribute().c_str(), condition->GetValue().lVal)));
+    }
+    return texts;
+}
+
+Texts ConditionsOnClipboard()
+{
+    ComPtr<IDataObject> data;
+    EXPECT_EQ(OleGetClipboard(data.put()), S_OK);
+    return ConditionsOn(data.get());
+}
+
+class DropTarget : public ComObject<IDropTarget>
+{
+public:
+    Texts dropped;
+    DWORD allowed = 0;
+
+    HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD*) noexcept override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD*) noexcept override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE DragLeave() noexcept override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) noexcept override
+    {
+        dropped = ConditionsOn(data);
+        allowed = *effect;
+        return S_OK;
+    }
+};
+
+class PropertyList : public testing::Test, public IPropertyListEventsClient
+{
+protected:
+    /// Counts the requests for a menu that get past the grid.
+    struct Host : TestWindow
+    {
+        using TestWindow::TestWindow;
+        void OnContextMenu(HWND, CPoint) override { ++menuRequests; }
+        int menuRequests = 0;
+    };
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_list->Create({0, 0, 400, 200}, &m_host, 1));
+        m_list->SetElement(MakePump().get());
+        m_list->SetUseDisplayNames(false);
+    }
+
+    void TearDown() override { OleSetClipboard(nullptr); }
+
+    widgets::Grid& Grid() { return static_cast<widgets::Grid&>(*m_list->GetWnd()); }
+    CPoint At(int row, int col) { return Grid().ClientToScreen(Grid().RectOf({row, col}).Center()); }
+    std::wstring Text(int row, int col) { return *Grid().ComposeStyle({row, col}).value; }
+
+    std::wstring Names()
+    {
+        std::wstring names;
+        for (int row = 1; row <= Grid().GetRowCount(); ++row)
+            names += Text(row, 0);
+        return names;
+    }
+
+    void HelpClicked(BSTR helpId) override { m_calls.push_back(L"help " + Exact(helpId)); }
+    void Paste(IDataObject*, const String& where) override { m_calls.push_back(L"paste " + Exact(where)); }
+
+    void ShowingContextMenu(const String& attribute, IMenuPointsImpl* menu, bool* show) override
+    {
+        m_calls.push_back(L"menu " + Exact(attribute));
+        menu->Add(L"Look up", 70000);
+        *show = m_showsMenu;
+        if (m_letsGo)
+            m_list.reset();
+    }
+
+    void ContextMenuPointSelected(const String& attribute, IMenuPointImpl* point) override
+    {
+        m_calls.push_back(Exact(point->GetText() + L" " + attribute));
+    }
+
+    void Copy(ITransportDataCollImpl* collection) override
+    {
+        if (m_vetoes)
+            collection->RemoveAll();
+    }
+
+    void Drag(ITransportDataCollImpl* collection, DWORD keyState, DWORD* effect) override
+    {
+        m_calls.push_back(Exact(FormatString(L"drag %d %d", keyState, *effect)));
+        *effect = DROPEFFECT_LINK;
+        Copy(collection);
+    }
+
+    Host m_host{{400, 300}};
+    ComPtr<IPropertyListImpl> m_list = CreatePropertyList(this);
+    Texts m_calls;
+    bool m_showsMenu = false;
+    bool m_vetoes = false;
+    bool m_letsGo = false;
+};
+
+TEST_F(PropertyList, ShowsAnObjectUnderItsCaptionOrJustTheHeader)
+{
+    EXPECT_EQ(Text(0, 0), L"Properties");
+    EXPECT_EQ(Text(0, 1), L"Pump (Device)");
+    EXPECT_EQ(Text(2, 1), L"30");
+    m_list->SetUseDisplayNames(true);
+    EXPECT_EQ(Names(), L"YZX");
+
+    m_list->SetElement(nullptr);
+    EXPECT_EQ(Text(0, 1), L"");
+    EXPECT_FALSE(m_list->GetElement());
+    EXPECT_TRUE(Picture(Grid().Handle()).IsPlain({0, Grid().RectOf({0, 0}).bottom, 400, 200}));
+    Click(At(0, 0));
+    PressKey('C', {VK_CONTROL});
+    PressKey('V', {VK_CONTROL});
+    EXPECT_TRUE(m_calls.empty());
+}
+
+TEST_F(PropertyList, EitherHeaderSortsInTheDirectionLastUsed)
+{
+    const CPoint sortImage = Grid().ClientToScreen(CPoint(Grid().GetColWidth(0) - 12, 8));
+    Click(sortImage);
+    EXPECT_EQ(Names(), L"abC");
+    Click(At(0, 0));
+    EXPECT_EQ(Names(), L"Cba");
+    Click(At(0, 1));
+    EXPECT_EQ(Names(), L"abC") << "30, 10, 9";
+    Click(At(1, 1));
+    EXPECT_EQ(Names(), L"abC");
+
+    m_list->SetElement(MakePump().get());
+    Click(At(0, 1));
+    EXPECT_EQ(Names(), L"Cba") << "9, 10, 30";
+    DoubleClick(At(0, 1));
+    EXPECT_EQ(Names(), L"Cba");
+}
+
+TEST_F(PropertyList, OnlyTheInnerBoundaryMovesAndNotBelowElevenPixels)
+{
+    const auto dragBoundary = [&](int from, int to) {
+        ::Drag(Grid().ClientToScreen(CPoint(from, 8)), Grid().ClientToScreen(CPoint(to, 8)));
+        return Grid().GetColWidth(0);
+    };
+    EXPECT_EQ(dragBoundary(160, 10), 160);
+    EXPECT_EQ(dragBoundary(160, 11), 11);
+    EXPECT_EQ(dragBoundary(11, 100), 100);
+    EXPECT_EQ(dragBoundary(399, 50), 100);
+    EXPECT_EQ(Names(), L"baC");
+
+    m_list->Move(200, 200);
+    EXPECT_EQ(Grid().GetColWidth(0), 50);
+    EXPECT_EQ(Grid().GetColWidth(1), 150);
+}
+
+TEST_F(PropertyList, OnlyATextThatIsCutOffGetsATipEvenInASecondWindow)
+{
+    // As it happens to a control whose container has destroyed its window.
+    Grid().DestroyWindow();
+    ASSERT_TRUE(m_list->Create({0, 0, 400, 200}, &m_host, 1));
+
+    const std::wstring longText = L"This value goes on for so long that no column of this grid could show all of it";
+    m_list->SetElement(MakeElement({{L"short", Variant(1)}, {L"long", Variant(longText)}}).get());
+    EXPECT_EQ(Grid().ComposeStyle({1, 1}).toolTip, L"");
+
+    MoveMouse(At(1, 1));
+    MoveMouse(At(2, 1));
+    HWND tip = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(tip = FindWindowW(TOOLTIPS_CLASSW, nullptr)); }));
+    Photograph(L"property-tip");
+    CRect rect;
+    GetWindowRect(tip, &rect);
+    EXPECT_LT(rect.Width(), 280);
+    EXPECT_GT(rect.Height(), 26);
+}
+
+TEST_F(PropertyList, OneRequestGivesOneMenuForThePropertyUnderIt)
+{
+    m_list->SetUseDisplayNames(true);
+    RightClick(At(2, 1));
+    RightClick(At(0, 1));
+    RightClick(At(3, 1) + CSize(0, 50));
+    Click(At(3, 1));
+    PressKey(VK_APPS);
+    PressKey(VK_UP);
+    PressKey(VK_F2);
+    PressKey('M', {VK_CONTROL});
+    EXPECT_EQ(m_calls, (Texts{L"menu a", L"menu ", L"menu ", L"menu C", L"menu a"}));
+
+    m_calls.clear();
+    m_showsMenu = true;
+    const ExpectedMenu menu(L"Look up");
+    RightClick(At(1, 0));
+    EXPECT_EQ(menu.Texts(), Texts{L"Look up"});
+    EXPECT_EQ(m_calls, (Texts{L"menu b", L"Look up b"}));
+    EXPECT_EQ(m_host.menuRequests, 0);
+}
+
+TEST_F(PropertyList, TheMenuKeyBringsTheCurrentPropertyBackIntoView)
+{
+    const ComPtr<FakeElement> element = MakePump();
+    element->properties.resize(100, {L"other", Variant(0)});
+    m_list->SetElement(element.get());
+    Click(At(2, 1));
+    TurnWheel(At(2, 1), -10);
+    ASSERT_TRUE(Grid().RectOf({2, 1}).IsEmpty());
+    PressKey(VK_APPS);
+    EXPECT_EQ(m_calls, Texts{L"menu a"});
+}
+
+TEST_F(PropertyList, AClientMayReleaseTheGridWhileItIsBeingCalled)
+{
+    const HWND window = Grid().Handle();
+    m_letsGo = true;
+    RightClick(At(1, 1));
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(PropertyList, CopyPutsTheSelectedRowsOnTheClipboardUnlessTheClientEmptiesThem)
+{
+    m_list->SetUseDisplayNames(true);
+    Click(At(3, 0));
+    Click(At(1, 0), {VK_CONTROL});
+    PressKey('C', {VK_CONTROL});
+    EXPECT_EQ(ConditionsOnClipboard(), (Texts{L"Device.C=9", L"Device.b=10"}));
+
+    Click(At(2, 1));
+    PressKey('C', {VK_CONTROL});
+    EXPECT_EQ(ConditionsOnClipboard(), Texts{L"Device.a=30"});
+
+    m_vetoes = true;
+    Click(At(1, 1));
+    PressKey('C', {VK_CONTROL});
+    EXPECT_EQ(ConditionsOnClipboard(), Texts{L"Device.a=30"});
+}
+
+TEST_F(PropertyList, PasteAndHelpGoToTheClient)
+{
+    Click(At(2, 1));
+    PressKey('V', {VK_CONTROL});
+    PressKey('X', {VK_CONTROL});
+    PressKey(VK_F1);
+    EXPECT_EQ(m_calls, (Texts{L"paste a", L"help VEXA_SEARCH_PROPERTY_WINDOW"}));
+}
+
+TEST_F(PropertyList, RowsAreDraggedOutOnlyWhileThatIsEnabled)
+{
+    const auto target = MakeObject<DropTarget>();
+    ASSERT_EQ(RegisterDragDrop(m_host.Handle(), target.get()), S_OK);
+    const CPoint below = m_host.ClientToScreen(CPoint(50, 250));
+    ::Drag(At(2, 0), below);
+    EXPECT_TRUE(m_calls.empty());
+
+    m_list->SetEnableDragDrop(true);
+    MoveMouse(At(1, 0));
+    EXPECT_EQ(GetCursor(), LoadCursorResource(IDC_PROPLIST_DRAG_CURSOR));
+    ::Drag(At(1, 0), below);
+    EXPECT_EQ(m_calls, Texts{L"drag 1 1"});
+    EXPECT_EQ(target->dropped, Texts{L"Device.b=10"});
+    EXPECT_EQ(target->allowed, DWORD{DROPEFFECT_LINK});
+
+    Click(At(2, 0), {VK_SHIFT});
+    ::Drag(At(2, 1), below);
+    EXPECT_EQ(target->dropped, (Texts{L"Device.b=10", L"Device.a=30"}));
+
+    m_vetoes = true;
+    ::Drag(At(3, 0), below);
+    EXPECT_EQ(m_calls.size(), 3u);
+    EXPECT_EQ(target->dropped.size(), 2u);
+    RevokeDragDrop(m_host.Handle());
+}
+
+TEST_F(PropertyList, RefreshRereadsTheInstanceAndOneThatIsGoneEmptiesTheGrid)
+{
+    TemporaryFile file;
+    const auto write = [&](const char* instances) {
+        file.Write(std::string("schema \"S\"\nentity Unit { id: int64  name: string }\n") + instances + "\nend\n");
+    };
+    write("Unit@1 { name = \"old\" }");
+    const ComPtr<IRuntimeStore> store = OpenStoreFile(file.Path());
+    m_list->SetInstance(InstanceObject(store, L"Unit", 1).get());
+
+    write("Unit@1 { name = \"new\" }");
+    m_list->Refresh();
+    EXPECT_EQ(Text(0, 1), L"new (Unit)");
+    EXPECT_EQ(Text(2, 1), L"new");
+
+    write("");
+    store->Refresh();
+    Grid().Redraw();
+    EXPECT_EQ(Grid().GetRowCount(), 0);
+    EXPECT_FALSE(m_list->GetInstance());
+}
+
+} // namespace
