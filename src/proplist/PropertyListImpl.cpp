@@ -98,6 +98,7 @@ public:
         if (const ComPtr<IDataCacheInstance> instance = GetInstance())
         {
             m_grid.EndEdit(false);
+            m_grid.Invalidate(); // Also when the refresh fails, which it does for an instance that has gone.
             instance->Refresh();
             m_grid.Redraw();
         }
