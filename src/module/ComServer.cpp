@@ -1,6 +1,7 @@
 // The entry points of the loader and of COM.
 
 #include "base/Guard.h"
+#include "dialogs/browse/BrowserCache.h"
 #include "module/PORVApp.h"
 #include "module/environment/OleSession.h"
 
@@ -13,12 +14,17 @@ std::optional<CPORVApp> g_app;
 
 } // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*) noexcept
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* isProcessEnding) noexcept
 {
     if (reason == DLL_PROCESS_ATTACH)
         return GuardOr(false, [] { return g_app.emplace().InitInstance(); });
     if (reason == DLL_PROCESS_DETACH && g_app)
+    {
+        // The libraries that were loaded after this one have been shut down already.
+        if (isProcessEnding)
+            CBrowserCache::Instance().Abandon();
         GuardHResult([] { g_app->ExitInstance(); });
+    }
     return TRUE;
 }
 

@@ -1,5 +1,6 @@
 #include "module/PORVApp.h"
 
+#include "dialogs/browse/BrowserCache.h"
 #include "module/ModuleClasses.h"
 #include "module/environment/ControlHooks.h"
 #include "module/environment/Runtime.h"
@@ -30,6 +31,7 @@ bool CPORVApp::InitInstance()
 
 void CPORVApp::ExitInstance()
 {
+    CBrowserCache::Instance().Clear();
     SetAllControlHooks(nullptr, nullptr);
     COleControlModule::ExitInstance();
 }

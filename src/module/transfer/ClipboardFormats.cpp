@@ -130,6 +130,11 @@ bool DataObjectHasKeyList(IDataObject* dataObject)
     return HasFormat(dataObject, GetNonAbsFormatEtc());
 }
 
+bool DataObjectHasConditions(IDataObject* dataObject)
+{
+    return HasFormat(dataObject, GetQueryConditionsFormatEtc());
+}
+
 String ReadKeyFromDataObject(IDataObject* dataObject)
 {
     return TextOfBytes(ReadKeyBlock(dataObject, Registered<kAddressBeamStreamFormat>()));

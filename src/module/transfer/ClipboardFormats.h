@@ -26,6 +26,7 @@ ComPtr<IDataObject> WriteNodeToDataObject(IConfigurationNode* node, IDataObject*
 
 bool DataObjectHasKey(IDataObject* dataObject);
 bool DataObjectHasKeyList(IDataObject* dataObject);
+bool DataObjectHasConditions(IDataObject* dataObject);
 String ReadKeyFromDataObject(IDataObject* dataObject);
 ComPtr<IRuntimeContainer> ReadKeyListFromDataObject(IDataObject* dataObject);
 ComPtr<IRuntimeContainer> CreateContainerFromDataObject(IDataObject* dataObject, IRuntimeEnvironment* environment);

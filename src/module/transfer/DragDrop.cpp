@@ -1,0 +1,81 @@
+#include "module/transfer/DragDrop.h"
+
+#include "base/hv/orv/Exception.h"
+#include "module/transfer/ClipboardFormats.h"
+#include "module/transfer/IDataObjectImpl.h"
+
+#include <runtime/Configuration.h>
+#include <runtime/Container.h>
+#include <runtime/Environment.h>
+
+namespace hv::orv
+{
+
+IDataObject* CDragDrop::GetDataObject(IUnknown* node, IDataObject* dataObject)
+{
+    ComPtr<IDataObject> written = WriteNodeToDataObject(Query<IConfigurationNode>(node).get(), dataObject);
+    return dataObject ? dataObject : written.detach();
+}
+
+IRuntimeContainer* CDragDrop::CreateContainer(IDataObject* dataObject, IUnknown* environment)
+{
+    return CreateContainerFromDataObject(dataObject, Query<IRuntimeEnvironment>(environment).get()).detach();
+}
+
+String CDragDrop::GetPersistentKey(IDataObject* dataObject)
+{
+    return ReadKeyFromDataObject(dataObject);
+}
+
+bool CDragDrop::ContainsORVFormat(IDataObject* dataObject)
+{
+    return DataObjectHasKey(dataObject);
+}
+
+IRuntimeContainer* CDragDrop::CreateContainerFromKeyList(IDataObject* dataObject)
+{
+    return ReadKeyListFromDataObject(dataObject).detach();
+}
+
+bool CDragDrop::ContainsKeyListFormat(IDataObject* dataObject)
+{
+    return DataObjectHasKeyList(dataObject);
+}
+
+IDataObject* CDragDrop::PutQueryConditions(IQueryConditionList* conditions, IDataObject* dataObject)
+{
+    if (!conditions)
+        ThrowException(L"Invalid Conditions argument", eStatusTransferFailed);
+
+    ComPtr<IDataObject> target = dataObject ? dataObject : CreateDataObject();
+    if (FAILED(WriteConditionsToDataObject(conditions, target.get())))
+        ThrowException(L"For unknown reasons IDataObject::SetData did not succeed.", eStatusTransferFailed);
+    return target.detach();
+}
+
+IQueryConditionList* CDragDrop::GetQueryConditions(IDataObject* dataObject)
+{
+    ComPtr<IQueryConditionList> conditions;
+    const HRESULT result = ReadConditionsFromDataObject(dataObject, conditions.put());
+    if (SUCCEEDED(result))
+        return conditions.detach();
+
+    switch (result)
+    {
+    case E_POINTER:
+        ThrowException(L"Invalid argument", eStatusTransferFailed);
+    case E_OUTOFMEMORY:
+        ThrowException(L"out of memory", eStatusOutOfMemory);
+    case E_INVALIDARG:
+        ThrowException(L"fromDataObject does not contain Conditions", eStatusFormatMissing);
+    default:
+        ThrowException(L"For unknown reasons GetOutOfDataObject did not succeed.", eStatusTransferFailed);
+    }
+}
+
+bool CDragDrop::ContainsQueryConditions(IDataObject* dataObject)
+{
+    return DataObjectHasConditions(dataObject);
+}
+
+} // namespace hv::orv
