@@ -10,6 +10,16 @@ namespace
 
 constexpr UINT kCellFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
 
+/// The selection of a tree without the focus. The colour of buttons would hardly show in light colour schemes.
+COLORREF ShadeColor() noexcept
+{
+    const COLORREF tint = GetSysColor(COLOR_HIGHLIGHT);
+    const COLORREF ground = GetSysColor(COLOR_WINDOW);
+    const auto mix = [](int ofTint, int ofGround) { return (ofTint + 3 * ofGround) / 4; };
+    return RGB(mix(GetRValue(tint), GetRValue(ground)), mix(GetGValue(tint), GetGValue(ground)),
+               mix(GetBValue(tint), GetBValue(ground)));
+}
+
 void DrawImage(HDC dc, HIMAGELIST images, int index, CSize size, const CRect& place) noexcept
 {
     if (images && index >= 0 && !place.IsEmpty())
@@ -135,7 +145,7 @@ private:
         const CRect label = highlighted || shaded || framed ? m_tree.LabelRect(item, cell) : cell;
 
         if (highlighted || shaded)
-            FillSolidRect(m_dc, label, GetSysColor(highlighted ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+            FillSolidRect(m_dc, label, highlighted ? GetSysColor(COLOR_HIGHLIGHT) : ShadeColor());
         DrawCellText(cell, m_tree.GetItemText(item, 0), highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
         if (framed)
         {

@@ -40,7 +40,7 @@ void CListCtrl::SetColumnImage(int column, int image) noexcept
     LVCOLUMNW description{};
     description.mask = LVCF_IMAGE | LVCF_FMT;
     description.iImage = image;
-    description.fmt = GetColumnFormat(column) | LVCFMT_IMAGE;
+    description.fmt = GetColumnFormat(column) | LVCFMT_IMAGE | LVCFMT_COL_HAS_IMAGES;
     SendMessage(LVM_SETCOLUMNW, column, reinterpret_cast<LPARAM>(&description));
 }
 

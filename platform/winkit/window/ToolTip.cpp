@@ -2,7 +2,7 @@
 
 #include <utility>
 
-bool CToolTipCtrl::Create(const CWnd& tool, TextSource source)
+bool CToolTipCtrl::Create(const CWnd& tool, TextSource source, Mouse mouse)
 {
     m_tool = tool.Handle();
     m_source = std::move(source);
@@ -11,11 +11,20 @@ bool CToolTipCtrl::Create(const CWnd& tool, TextSource source)
 
     TTTOOLINFOW description{};
     description.cbSize = TTTOOLINFOW_V2_SIZE; // The size that every version of the control accepts.
-    description.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    description.uFlags = TTF_IDISHWND | (mouse == Mouse::Watched ? TTF_SUBCLASS : 0);
     description.hwnd = m_tool;
     description.uId = reinterpret_cast<UINT_PTR>(m_tool);
     description.lpszText = LPSTR_TEXTCALLBACKW;
     return SendMessage(TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&description));
+}
+
+void CToolTipCtrl::Relay(UINT message, WPARAM wParam, LPARAM lParam) noexcept
+{
+    if (message < WM_MOUSEFIRST || message > WM_MOUSELAST)
+        return;
+    MSG event{
+        m_tool, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), CPoint::FromLParam(GetMessagePos())};
+    SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&event));
 }
 
 void CToolTipCtrl::SetHotPart(LPARAM part) noexcept

@@ -4,10 +4,11 @@
 
 bool CAttrList::Create(const CRect& rect, HWND parent, UINT id)
 {
-    return CIBrowseXList::Create(rect, parent, id) && m_toolTip.Create(*this, [this](CPoint point) {
+    const auto textAt = [this](CPoint point) {
         const Hit hit = HitTest(point);
         return GetToolTipText(hit.row, hit.column);
-    });
+    };
+    return CIBrowseXList::Create(rect, parent, id) && m_toolTip.Create(*this, textAt, CToolTipCtrl::Mouse::Relayed);
 }
 
 String CAttrList::GetToolTipText(int row, int column) const
@@ -23,9 +24,13 @@ String CAttrList::GetZeroColumnHeading() const
     return View().GetConfig()->GetAttributeListTitle();
 }
 
-void CAttrList::OnMouseMove(UINT keys, CPoint point)
+LRESULT CAttrList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const Hit hit = HitTest(point);
-    m_toolTip.SetHotPart(MAKELPARAM(hit.row, hit.column));
-    CIBrowseXList::OnMouseMove(keys, point);
+    if (message == WM_MOUSEMOVE)
+    {
+        const Hit hit = HitTest(CPoint::FromLParam(lParam));
+        m_toolTip.SetHotPart(MAKELPARAM(hit.row, hit.column));
+    }
+    m_toolTip.Relay(message, wParam, lParam);
+    return CIBrowseXList::WindowProc(message, wParam, lParam);
 }

@@ -15,7 +15,7 @@ public:
 
 protected:
     String GetZeroColumnHeading() const override;
-    void OnMouseMove(UINT keys, CPoint point) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     CToolTipCtrl m_toolTip;

@@ -57,6 +57,10 @@ void CIBrowseXList::SetStateImageList(HIMAGELIST images)
 
 void CIBrowseXList::SetImageList(HIMAGELIST images)
 {
+    // With the header's own margins, an image would push the heading out of a new column.
+    constexpr int kHeaderMargin = 3;
+    ::SendMessageW(GetHeader(), HDM_SETBITMAPMARGIN, kHeaderMargin, 0);
+
     CImageList copy(images ? ImageList_Duplicate(images) : nullptr);
     CListCtrl::SetImageList(images, LVSIL_SMALL);
     ::SendMessageW(GetHeader(), HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(copy.Handle()));
@@ -94,6 +98,12 @@ void CIBrowseXList::SetMarkState(const CBrowseNode* node, MarkState state)
 {
     if (Table().SetStateImage(node, StateImageOf(state)))
         TableChanged();
+}
+
+void CIBrowseXList::ClearSelection()
+{
+    const CRedrawLock lock(*this);
+    SetSelected(-1, false);
 }
 
 void CIBrowseXList::Refresh()

@@ -33,7 +33,7 @@ public:
     void RemoveNode(const CBrowseNode* node) override;
     bool Contains(const CBrowseNode* node) const override { return Table().Find(node) != CListTable::kNone; }
     void SetMarkState(const CBrowseNode* node, MarkState state) override;
-    void ClearSelection() override { SetSelected(-1, false); }
+    void ClearSelection() override;
     void Clear() override { ClearRows(); }
     void Refresh() override;
 

@@ -95,6 +95,7 @@ void ToListCtrl::ReadMissingCells()
 void ToListCtrl::ArrangeRows(std::span<const int> rows)
 {
     const ScopedValue<bool> catchingUp(m_catchingUp, true);
+    const CRedrawLock lock(*this);
     std::vector<int> selected = GetSelectedRows();
     const int focused = GetNextItem(-1, LVNI_FOCUSED);
     const int mark = GetSelectionMark();
@@ -129,7 +130,6 @@ void ToListCtrl::SortByColumn(int column, bool descending)
 
     ReadMissingCells();
     ArrangeRows(SortRows(m_table, columns, descending, LoadText(IDS_BROWSER_TIME_PATTERN)));
-    Invalidate();
 }
 
 bool ToListCtrl::OnReflectedNotify(NMHDR& header, LRESULT& result)

@@ -1,0 +1,231 @@
+#include "TreePaneTest.h"
+
+#include "browser/panes/DropTarget.h"
+#include "resources/browser/Ids.h"
+#include "support/Input.h"
+#include "support/Popups.h"
+#include "support/Screen.h"
+
+namespace
+{
+
+class InstTree : public TreePaneTest
+{
+protected:
+    CPoint BelowTheItems() { return upper.ClientToScreen(CPoint(200, 180)); }
+
+    static std::vector<ExpectedMenu::Item> UseMenu(CPoint at, const std::wstring& choice = {})
+    {
+        const ExpectedMenu menu(choice);
+        RightClick(at);
+        return menu.Items();
+    }
+
+    /// Each text, followed by "*" when it is checked and in brackets when it is disabled.
+    static Texts Summary(const std::vector<ExpectedMenu::Item>& items)
+    {
+        Texts texts;
+        for (const ExpectedMenu::Item& item : items)
+            texts.push_back(item.enabled || item.id == 0 ? item.text + (item.checked ? L"*" : L"")
+                                                         : L"[" + item.text + L"]");
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(InstTree, KeysMarkExpandAndAreReported)
+{
+    AddNode(L"inner", &AddNode(L"a", &root));
+    Open({L"Continue..."});
+    Click(LabelOf(upper, 1));
+    TakeCalls();
+
+    PressKey(VK_SPACE);
+    EXPECT_EQ(TakeCalls(), (Texts{L"mark on a", L"key a 32 in 1"}));
+
+    PressKey(VK_MULTIPLY);
+    EXPECT_EQ(TakeCalls(L"load"), Texts{});
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(TakeCalls(), (Texts{L"load a", L"key a 39 in 1"}));
+
+    PressKey(VK_END);
+    EXPECT_EQ(TakeCalls(L"key"), Texts{L"key a 35 in 1"});
+    PressKey(VK_SPACE);
+    EXPECT_EQ(TakeCalls(), (Texts{L"continue Continue...", L"key 32 in 1"}));
+
+    PressKey(VK_F1);
+    EXPECT_EQ(TakeCalls(L"help"), Texts{L"help 10100"});
+}
+
+TEST_F(InstTree, ClicksPageOnAndTheHostMayKeepABranchShut)
+{
+    AddNode(L"inner", &AddNode(L"a", &root));
+    Open({L"Continue..."});
+    Click(LabelOf(lower, 2));
+    EXPECT_EQ(TakeCalls(L"continue"), Texts{L"continue Continue..."});
+
+    agrees = false;
+    DoubleClick(LabelOf(upper, 1));
+    EXPECT_EQ(TakeCalls(L"double"), Texts{L"double a"});
+    EXPECT_EQ(upper.Items().RowCount(), 3);
+}
+
+TEST_F(InstTree, TheMenuFollowsTheOptionsAndThePlace)
+{
+    Open({L"a"});
+    EXPECT_EQ(Summary(UseMenu(BelowTheItems())),
+              (Texts{L"[Filter...]", L"[Activate filter]", L"-", L"Browser settings...", L"[Update branch]", L"Refresh",
+                     L"-", L"[Properties]", L"Host's own"}));
+    EXPECT_EQ(TakeCalls(), Texts{L"menu in 1"});
+
+    trees->SetShowFilterMenu(false);
+    config->SetShowTypeMenu(true);
+    config->SetShowValueMenu(true);
+    config->SetShowValueInfo(true);
+    EXPECT_EQ(Summary(UseMenu(LabelOf(lower, 1))),
+              (Texts{L"Type information", L"Value information*", L"-", L"Browser settings...", L"Update branch",
+                     L"Refresh", L"-", L"Properties", L"Host's own"}));
+    EXPECT_EQ(TakeCalls(), (Texts{L"focus a in 2", L"select a", L"menu a in 2"}));
+
+    ExpectedMenu none;
+    none.MayStayAway();
+    agrees = false;
+    RightClick(BelowTheItems());
+    config->SetEnableContextMenu(false);
+    RightClick(BelowTheItems());
+    EXPECT_FALSE(none.Appeared());
+    EXPECT_EQ(TakeCalls(), Texts{L"menu in 1"});
+}
+
+TEST_F(InstTree, CommandsActOnTheCurrentItem)
+{
+    Open({L"a"});
+    UseMenu(LabelOf(upper, 1), L"Host's own");
+    EXPECT_EQ(TakeCalls().back(), L"point a 77 in 1");
+
+    const std::pair<UINT, const wchar_t*> commands[] = {
+        {10001, L"meta"},   {32775, L"filter"}, {32807, L"filter on"},    {32808, L"update a"},
+        {32809, L"update"}, {32811, L"find"},   {40002, L"properties a"},
+    };
+    for (const auto& [id, call] : commands)
+    {
+        upper.SendMessage(WM_COMMAND, id);
+        EXPECT_EQ(TakeCalls(), Texts{call});
+    }
+
+    upper.SendMessage(WM_COMMAND, 32777);
+    EXPECT_TRUE(config->GetShowTypeInfo().shown);
+    EXPECT_EQ(lower.Columns().Heading(1), L"Type");
+}
+
+TEST_F(InstTree, TheSettingsDialogEditsThePaging)
+{
+    const ExpectedDialog dialog(L"Browser Settings", [&](HWND settings) {
+        EXPECT_EQ(ItemText(settings, IDC_TREE_MAX_DATA), L"100");
+        Photograph(L"browser-settings");
+        ClickItem(settings, IDC_BROWSER_HELP);
+
+        const ExpectedMessageBox refusal;
+        TypeInto(settings, IDC_TREE_MAX_DATA, L"0");
+        ClickItem(settings, IDOK);
+
+        TypeInto(settings, IDC_TREE_MAX_DATA, L"2000000");
+        ClickItem(settings, IDC_TREE_LIMIT_DATA);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(settings, IDC_TREE_MAX_DATA)));
+        ClickItem(settings, IDOK);
+    });
+    upper.SendMessage(WM_COMMAND, ID_BROWSER_SETTINGS);
+
+    EXPECT_EQ(TakeCalls(), Texts{L"help 10103"});
+    EXPECT_FALSE(config->GetMaxData().active);
+    EXPECT_EQ(config->GetMaxData().maxData, 2'000'000);
+}
+
+TEST_F(InstTree, DragsStartAndEndOnItems)
+{
+    Open({L"a", L"b"});
+    Drag(LabelOf(lower, 1), LabelOf(lower, 1) + CSize(40, 40));
+    trees->SetEnableDragDrop(false);
+    Drag(LabelOf(lower, 2), LabelOf(lower, 2) + CSize(40, 40));
+    EXPECT_EQ(TakeCalls(L"drag"), Texts{L"drag in 1"});
+
+    const auto target = MakeObject<CDropTarget>(*this, upper);
+    const auto at = [](CPoint point) { return POINTL{point.x, point.y}; };
+    DWORD effect = DROPEFFECT_MOVE;
+    target->DragOver(0, at(BelowTheItems()), &effect);
+    EXPECT_EQ(effect, DWORD{DROPEFFECT_COPY});
+    target->DragOver(0, at(LabelOf(upper, 2)), &effect);
+    target->Drop(nullptr, 0, at(BelowTheItems()), &effect);
+    EXPECT_EQ(TakeCalls(), (Texts{L"over in 1", L"over b in 1", L"drop b in 1"}));
+    EXPECT_EQ(effect, DWORD{DROPEFFECT_NONE});
+    EXPECT_FALSE(upper.DropHighlight());
+
+    DestroyPanes();
+    EXPECT_EQ(target->DragOver(0, {}, &effect), S_OK);
+    EXPECT_EQ(TakeCalls(), Texts{});
+}
+
+TEST_F(InstTree, ATipShowsACutNameAndPassesClicksOn)
+{
+    const std::wstring longName = std::wstring(120, L'x');
+    Open({L"a", longName});
+    const auto tip = [] {
+        const HWND found = FindWindowW(L"ORVListTip", nullptr);
+        return IsWindowVisible(found) ? found : nullptr;
+    };
+
+    MoveMouse(LabelOf(upper, 1));
+    EXPECT_FALSE(tip());
+    MoveMouse(LabelOf(upper, 2));
+    ASSERT_TRUE(tip());
+    EXPECT_EQ(WindowText(tip()), longName.c_str());
+    Photograph(L"tree-tip");
+
+    Click(LabelOf(upper, 2) + CSize(20, 0));
+    EXPECT_EQ(Rows(upper, true), Texts{longName});
+
+    // At the edge of the screen it moves left, and it goes when the pointer has left the tree.
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    window.MoveWindow(window.GetWindowRect().Offset(screenWidth - 400, 0));
+    MoveMouse(LabelOf(upper, 1));
+    MoveMouse(LabelOf(upper, 2));
+    ASSERT_TRUE(tip());
+    CRect place;
+    GetWindowRect(tip(), &place);
+    EXPECT_EQ(place.right, screenWidth);
+    MoveMouse(LabelOf(lower, 0));
+    EXPECT_TRUE(PumpUntil([&] { return !tip(); }));
+}
+
+namespace
+{
+
+class InstTreeUnderAHost : public InstTree, public testing::WithParamInterface<const char*>
+{
+};
+
+} // namespace
+
+TEST_P(InstTreeUnderAHost, ThePanesMayBeDestroyedInsideAnyEvent)
+{
+    Open({L"a", L"b"});
+    const CPoint first = LabelOf(upper, 1);
+    const CPoint second = LabelOf(upper, 2);
+    onCall = [&](const std::wstring& call) {
+        if (call.starts_with(String(GetParam()).view()))
+            DestroyPanes();
+    };
+
+    agrees = false;
+    Click(first);
+    Click(second, {VK_SHIFT});
+    PressKey(VK_SPACE);
+    DoubleClick(first);
+    if (trees)
+        RightClick(first);
+    EXPECT_FALSE(trees);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, InstTreeUnderAHost,
+                         testing::Values("focus", "select", "mark", "key", "double", "menu"));
