@@ -2,6 +2,7 @@
 
 #include "base/ScopeExit.h"
 #include "base/Win32.h"
+#include "base/hv/qar/osdep/Path.h"
 
 #include <runtime/EntryPoints.h>
 
@@ -53,23 +54,10 @@ String CDataText(const Element& element)
     return text;
 }
 
-bool IsDeviceName(const String& name)
-{
-    String stem = name.Mid(0, name.find(L'.'));
-    stem.resize(stem.find_last_not_of(L' ') + 1);
-    const bool isPort =
-        stem.length() == 4 && (stem.Mid(0, 3) == L"COM" || stem.Mid(0, 3) == L"LPT") && iswdigit(stem[3]);
-    return isPort || stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL" || stem == L"CONIN$" ||
-           stem == L"CONOUT$";
-}
-
-/// The name of a file or folder, which can lead to nothing outside the folder that it is joined to.
 String PlainName(const Element& element)
 {
     const String name = element.getAttribute(L"name");
-    const bool hasControls = std::ranges::any_of(name, [](wchar_t unit) { return unit < L' '; });
-    if (name.empty() || hasControls || name.find_first_of(L"\\/:*?\"<>|") != String::npos ||
-        name.view().ends_with(L'.') || name.view().ends_with(L' ') || IsDeviceName(name))
+    if (!hv::qar::osdep::IsPlainFileName(name))
         throw Refusal{L"\"" + name + L"\" is not a valid name for an Importlet or its file."};
     return name;
 }

@@ -41,6 +41,16 @@ std::vector<std::wstring_view> SplitComponents(std::wstring_view path)
     return components;
 }
 
+bool IsDeviceName(const String& name)
+{
+    String stem = name.Mid(0, name.find(L'.'));
+    stem.resize(stem.find_last_not_of(L' ') + 1);
+    const bool isPort =
+        stem.length() == 4 && (stem.Mid(0, 3) == L"COM" || stem.Mid(0, 3) == L"LPT") && iswdigit(stem[3]);
+    return isPort || stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL" || stem == L"CONIN$" ||
+           stem == L"CONOUT$";
+}
+
 } // namespace
 
 bool IsUncPath(const String& path) noexcept
@@ -52,6 +62,15 @@ bool IsAbsolutePath(const String& path) noexcept
 {
     const auto drive = DrivePrefixLength(path);
     return IsUncPath(path) || (drive > 0 && path[drive] == kPathSeparator);
+}
+
+bool IsPlainFileName(const String& name)
+{
+    const bool hasControls = std::ranges::any_of(name, [](wchar_t unit) { return unit < L' '; });
+    // The system drops dots and blanks at the end of a name.
+    const bool endsWell = !name.view().ends_with(L'.') && !name.view().ends_with(L' ');
+    return !name.empty() && !hasControls && name.find_first_of(L"\\/:*?\"<>|") == String::npos && endsWell &&
+           !IsDeviceName(name);
 }
 
 String GetFileName(const String& path)

@@ -17,6 +17,9 @@ bool IsUncPath(const String& path) noexcept;
 /// Whether it is a UNC path or starts with a drive prefix and a backslash.
 bool IsAbsolutePath(const String& path) noexcept;
 
+/// Whether it can name a file or folder, and leads to nothing outside the folder that it is joined to.
+bool IsPlainFileName(const String& name);
+
 /// What follows the last backslash; nothing for a bare drive prefix.
 String GetFileName(const String& path);
 /// What precedes the last run of backslashes: "C:" for "C:\a". A root stays whole.
