@@ -91,3 +91,17 @@ std::wstring StripUnsavedPassword(std::wstring_view text)
     std::wstring stripped(text.substr(0, open));
     return stripped.append(WithoutEnteredFlag(text.substr(open, close + 1 - open))).append(text.substr(endTag));
 }
+
+std::wstring StripPasswords(std::wstring_view text)
+{
+    constexpr std::wstring_view kEndTag = L"</pwd>";
+    std::wstring stripped;
+    for (std::size_t open = FindPasswordTag(text); open != kNotFound; open = FindPasswordTag(text))
+    {
+        AppendElement(stripped.append(text.substr(0, open)), kPassword, {}, L"s=\"0\"");
+        // A password without an end tag runs to the end of the text.
+        const std::size_t endTag = text.find(kEndTag, open);
+        text.remove_prefix(endTag == kNotFound ? text.size() : endTag + kEndTag.size());
+    }
+    return stripped.append(text);
+}
