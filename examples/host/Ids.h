@@ -1,0 +1,13 @@
+#pragma once
+
+#define IDR_MENU 1
+
+#define ID_SHOW_BROWSER 100
+#define ID_SHOW_IMPORTLETS 101
+#define ID_SHOW_DATA_STORES 102
+#define ID_PICK_INSTANCES 110
+#define ID_PICK_DATA_STORE 111
+#define ID_EDIT_PARAMETERS 112
+#define ID_ASK_PASSWORD 113
+#define ID_PICK_FILE 114
+#define ID_EXIT 120
