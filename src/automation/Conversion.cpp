@@ -105,6 +105,10 @@ Variant ParseText(VARTYPE type, const String& text)
 
 String DoubleToText(double number)
 {
+    // The C runtime would write "1.#INF" and the like, which read back as 1.
+    if (IsNoValueDouble(number))
+        ThrowHResult(E_INVALIDARG);
+
     constexpr int kDigits = 40;
     char buffer[kDigits + 16];
     String text(_gcvt(number, kDigits, buffer));

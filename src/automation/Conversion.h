@@ -30,6 +30,7 @@ Variant ValueToVariant(IValueAccess& values, hv::orv::DataType type, std::int64_
 /// VT_DATE and VT_DISPATCH both give a time object. A text that is no number gives 0.
 [[nodiscard]] HRESULT TextToVariant(VARTYPE type, const String& text, Variant& value) noexcept;
 [[nodiscard]] HRESULT TextToTimeVariant(const String& text, Variant& value) noexcept;
+/// E_INVALIDARG for a number that is not finite.
 [[nodiscard]] HRESULT VariantToText(const VARIANT& value, String& text) noexcept;
 /// The text form of `TimeStamp`. E_INVALIDARG for an object that is not a time.
 [[nodiscard]] HRESULT TimeVariantToText(const VARIANT& value, String& text) noexcept;

@@ -67,6 +67,7 @@ TEST(Conversion, AFailureLeavesTheResultAlone)
     String text = L"kept";
     EXPECT_EQ(VariantToText(Variant(short{5}), text), E_NOTIMPL);
     EXPECT_EQ(VariantToText(Variant(MakeObject<NotATime>()->GetIDispatch()), text), E_INVALIDARG);
+    EXPECT_EQ(VariantToText(Variant(std::numeric_limits<double>::infinity()), text), E_INVALIDARG);
     EXPECT_EQ(TimeVariantToText(Variant(5), text), E_NOTIMPL);
     EXPECT_EQ(Exact(text), L"kept");
 
