@@ -1,7 +1,9 @@
 #include "module/environment/OvxRegistration.h"
 
+#include "base/Guard.h"
 #include "base/UniqueHandle.h"
 #include "base/hv/qar/osdep/Path.h"
+#include "base/hv/qar/osdep/RegKey.h"
 #include "module/environment/InstallPaths.h"
 
 namespace
@@ -33,17 +35,12 @@ OvxRegistration RegisterOvx(const String& category, const String& file, bool ask
 
 OvxRegistration DeferRegistration(const String& category, const String& file)
 {
-    constexpr REGSAM kAccess =
-        STANDARD_RIGHTS_READ | KEY_QUERY_VALUE | KEY_SET_VALUE | KEY_CREATE_SUB_KEY | KEY_ENUMERATE_SUB_KEYS;
-    UniqueRegistryKey key;
-    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kDeferredKey, 0, nullptr, REG_OPTION_NON_VOLATILE, kAccess, nullptr,
-                        key.put(), nullptr) != ERROR_SUCCESS)
-        return eOvxFailed;
-
-    const auto size = static_cast<DWORD>((file.length() + 1) * sizeof(wchar_t));
-    const LSTATUS written =
-        RegSetValueExW(key.get(), category.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(file.c_str()), size);
-    return written == ERROR_SUCCESS ? eOvxDeferred : eOvxFailed;
+    using hv::qar::osdep::RegKey;
+    return GuardOr(eOvxFailed, [&] {
+        RegKey key(RegKey::eLocalMachine, kDeferredKey, /*readOnly*/ false, /*create*/ true, /*prefix*/ L"");
+        key.WriteString(category, file);
+        return eOvxDeferred;
+    });
 }
 
 int RunProcess(const String& commandLine, DWORD timeout)
