@@ -5,6 +5,7 @@
 #include "base/Guard.h"
 #include "framework/gui/KeyState.h"
 #include "module/transfer/DropSource.h"
+#include "module/transfer/IDataObjectImpl.h"
 #include "module/transfer/QueryConditionListImpl.h"
 #include "module/transfer/TransportData.h"
 
@@ -17,6 +18,32 @@ namespace
 
 constexpr int kOperatorEquals = 0;
 
+/// Conditions carry two types of number only, and would leave without their value if it had another.
+Variant ConditionValue(IPropertyAccessor& rows, int row)
+{
+    // A value that cannot be read travels as an empty one.
+    Variant value;
+    rows.GetValue(value.put(), row);
+    switch (value.vt)
+    {
+    case VT_I1:
+    case VT_UI1:
+    case VT_I2:
+    case VT_UI2:
+    case VT_INT:
+        ThrowIfFailed(VariantChangeType(&value, &value, 0, VT_I4));
+        break;
+    case VT_UI4:
+    case VT_UINT:
+    case VT_I8:
+    case VT_UI8:
+    case VT_R4:
+        ThrowIfFailed(VariantChangeType(&value, &value, 0, VT_R8));
+        break;
+    }
+    return value;
+}
+
 /// Null when the client has emptied the collection, or nothing in it can be rendered.
 ComPtr<IDataObject> DataObjectOf(ITransportDataCollImpl& collection)
 {
@@ -28,7 +55,7 @@ ComPtr<IDataObject> DataObjectOf(ITransportDataCollImpl& collection)
 
 ComPtr<ITransportDataCollImpl> CPropertyList::BuildQueryConditions(const widgets::GridRangeList& selection)
 {
-    const ComPtr<IPropertyAccessor> rows = m_rows;
+    const ComPtr<IPropertyAccessor> rows = Rows();
     if (!rows)
         return nullptr;
 
@@ -39,9 +66,8 @@ ComPtr<ITransportDataCollImpl> CPropertyList::BuildQueryConditions(const widgets
         {
             if (row == kHeaderRow)
                 continue;
-            // A value that cannot be read travels as an empty one; a condition that the list refuses is left out.
-            Variant value;
-            rows->GetValue(value.put(), row - 1);
+            // A condition that the list refuses is left out.
+            const Variant value = ConditionValue(*rows, row - 1);
             conditions->AddCondition(entity, rows->GetName(row - 1, false), kOperatorEquals, value);
         }
         if (conditions->Count() == 0)
@@ -61,7 +87,7 @@ bool CPropertyList::OnCopy()
     if (m_client)
         m_client->Copy(collection.get());
     const ComPtr<IDataObject> data = DataObjectOf(*collection);
-    return data && SUCCEEDED(OleSetClipboard(data.get()));
+    return data && PutOnClipboard(*data);
 }
 
 bool CPropertyList::OnPaste()

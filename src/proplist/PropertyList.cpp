@@ -83,7 +83,8 @@ void CPropertyList::SetRows(ComPtr<IPropertyAccessor> rows)
 
 String CPropertyList::NameOfRow(int row)
 {
-    return row > kHeaderRow && row <= GetRowCount() ? m_rows->GetName(row - 1, false) : String();
+    const ComPtr<IPropertyAccessor> rows = Rows();
+    return rows && row > kHeaderRow && row <= rows->GetCount() ? rows->GetName(row - 1, false) : String();
 }
 
 bool CPropertyList::GetStyleRowCol(GridCell cell, GridStyle& style)
@@ -114,12 +115,15 @@ void CPropertyList::SetHeaderStyle(int col, GridStyle& style)
 
 void CPropertyList::SetPropertyStyle(GridCell cell, GridStyle& style)
 {
+    const ComPtr<IPropertyAccessor> rows = Rows();
+    if (!rows)
+        return;
     if (cell.col == kValueCol)
     {
-        style.value.emplace(m_rows->GetValueText(cell.row - 1).view());
+        style.value.emplace(rows->GetValueText(cell.row - 1).view());
         return;
     }
-    style.value.emplace(m_rows->GetName(cell.row - 1, m_useDisplayNames).view());
+    style.value.emplace(rows->GetName(cell.row - 1, m_useDisplayNames).view());
     style.control = kNameControl;
     style.interior = GridBrush{LightenColor(GetSysColor(COLOR_BTNFACE), kNameLightening)};
 }
@@ -128,8 +132,8 @@ String CPropertyList::GetCaption()
 {
     try
     {
-        return m_rows ? m_rows->GetObjectCaption() + L" (" + m_rows->GetTypeCaption(m_useDisplayNames) + L")"
-                      : String();
+        const ComPtr<IPropertyAccessor> rows = Rows();
+        return rows ? rows->GetObjectCaption() + L" (" + rows->GetTypeCaption(m_useDisplayNames) + L")" : String();
     }
     catch (const hv::orv::Exception&)
     {
@@ -170,11 +174,11 @@ void CPropertyList::OnHeaderButtonClicked(GridCell cell)
 
     // A second click on a column turns the direction round; the other column takes the direction as it is.
     const bool ascending = !m_sort || (m_sort->col == cell.col ? !m_sort->ascending : m_sort->ascending);
-    if (cell.col == kNameCol)
-        m_rows->SortByName(ascending, m_useDisplayNames);
-    else
-        m_rows->SortByValue(ascending);
     m_sort = SortState{cell.col, ascending};
+    if (cell.col == kNameCol)
+        Rows()->SortByName(ascending, m_useDisplayNames);
+    else
+        Rows()->SortByValue(ascending);
 
     // The selected rows hold other properties now.
     ClearSelection();

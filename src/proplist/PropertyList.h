@@ -16,7 +16,7 @@ public:
     /// `owner` holds this object and is kept alive while a message is handled, since a client may let go of it then.
     CPropertyList(IUnknown& owner, IPropertyListEventsClient* client);
 
-    int GetRowCount() override { return m_rows ? m_rows->GetCount() : 0; }
+    int GetRowCount() override { return m_rows ? Rows()->GetCount() : 0; }
     int GetColCount() override { return kValueCol; }
     int GetRowHeight(int row) override;
     int GetColWidth(int col) override;
@@ -39,6 +39,8 @@ private:
         bool ascending;
     };
 
+    /// A reference for the length of a call: an element is the host's, and may have the grid show another meanwhile.
+    ComPtr<IPropertyAccessor> Rows() const { return m_rows; }
     /// Null empties the grid.
     void SetRows(ComPtr<IPropertyAccessor> rows);
     /// Empty for the header row and for rows that do not exist.

@@ -3,6 +3,7 @@
 #include <porvctl.h>
 #include <winkit/CmdTarget.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     const wchar_t* name = L"Pump";
     bool hasProperties = true;
     ComPtr<IUnknown> instance;
+    /// What the host does while it is asked for the name.
+    std::function<void()> onName = [] {};
 
     HRESULT STDMETHODCALLTYPE get_Instance(IUnknown** out) noexcept override
     {
@@ -32,7 +35,11 @@ public:
     {
         return hasProperties ? ReturnObject(out, [&] { return MakeObject<Properties>(this); }) : E_FAIL;
     }
-    HRESULT STDMETHODCALLTYPE get_Name(BSTR* out) noexcept override { return Answer(out, name); }
+    HRESULT STDMETHODCALLTYPE get_Name(BSTR* out) noexcept override
+    {
+        onName();
+        return Answer(out, name);
+    }
     HRESULT STDMETHODCALLTYPE get_Type(BSTR* out) noexcept override { return Answer(out, L"Device"); }
 
     HRESULT STDMETHODCALLTYPE get_Path(BSTR*) noexcept override { return E_NOTIMPL; }

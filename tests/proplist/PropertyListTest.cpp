@@ -1,4 +1,5 @@
 #include "FakeElement.h"
+#include "automation/Errors.h"
 #include "main/Text.h"
 #include "module/transfer/ClipboardFormats.h"
 #include "module/transfer/MenuPoints.h"
@@ -30,8 +31,10 @@ Texts ConditionsOn(IDataObject* data)
         return texts;
     while (const auto condition = Adopt(list->Next()))
     {
-        texts.push_back(Exact(FormatString(L"%s.%s=%d", condition->GetEntity().c_str(),
-                                           condition->GetAttribute().c_str(), condition->GetValue().lVal)));
+        Variant value;
+        *value.put() = condition->GetValue();
+        texts.push_back(
+            Exact(condition->GetEntity() + L"." + condition->GetAttribute() + L"=" + VariantToStringBase(value)));
     }
     return texts;
 }
@@ -247,6 +250,15 @@ TEST_F(PropertyList, AClientMayReleaseTheGridWhileItIsBeingCalled)
     EXPECT_FALSE(IsWindow(window));
 }
 
+TEST_F(PropertyList, AnElementMayEmptyTheGridWhileItIsBeingRead)
+{
+    const ComPtr<FakeElement> element = MakePump();
+    m_list->SetElement(element.get());
+    element->onName = [&] { m_list->SetElement(nullptr); };
+    Grid().Redraw();
+    EXPECT_EQ(Grid().GetRowCount(), 0);
+}
+
 TEST_F(PropertyList, CopyPutsTheSelectedRowsOnTheClipboardUnlessTheClientEmptiesThem)
 {
     m_list->SetUseDisplayNames(true);
@@ -263,6 +275,22 @@ TEST_F(PropertyList, CopyPutsTheSelectedRowsOnTheClipboardUnlessTheClientEmpties
     Click(At(1, 1));
     PressKey('C', {VK_CONTROL});
     EXPECT_EQ(ConditionsOnClipboard(), Texts{L"Device.a=30"});
+}
+
+TEST_F(PropertyList, NumbersOfEveryWidthKeepTheirValueInACondition)
+{
+    const auto number = [](double value, VARTYPE type) {
+        Variant converted(value);
+        EXPECT_EQ(VariantChangeType(&converted, &converted, 0, type), S_OK);
+        return converted;
+    };
+    m_list->SetElement(
+        MakeElement({{L"short", number(-3, VT_I2)}, {L"float", number(0.5, VT_R4)}, {L"large", number(4e9, VT_UI4)}})
+            .get());
+    Click(At(1, 0));
+    Click(At(3, 0), {VK_SHIFT});
+    PressKey('C', {VK_CONTROL});
+    EXPECT_EQ(ConditionsOnClipboard(), (Texts{L"Device.short=-3", L"Device.float=0.5", L"Device.large=4000000000"}));
 }
 
 TEST_F(PropertyList, PasteAndHelpGoToTheClient)

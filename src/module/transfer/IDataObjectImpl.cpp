@@ -31,3 +31,14 @@ ComPtr<IDataObject> CreateDataObject()
 {
     return MakeObject<CIDataObjectImpl>();
 }
+
+bool PutOnClipboard(IDataObject& dataObject) noexcept
+{
+    if (FAILED(OleSetClipboard(&dataObject)))
+        return false;
+
+    // Left to itself, OLE copies the data only when it ends on this thread, which the module's own session prevents.
+    // Should another program have the clipboard open just now, the object stays there and serves as before.
+    OleFlushClipboard();
+    return true;
+}

@@ -10,3 +10,6 @@ public:
 };
 
 ComPtr<IDataObject> CreateDataObject();
+
+/// Puts a copy of every format on the clipboard, where it outlasts the module and the host.
+bool PutOnClipboard(IDataObject& dataObject) noexcept;
