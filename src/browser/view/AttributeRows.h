@@ -6,8 +6,8 @@
 /// The row of a node in either list. Its image is negative when the node's browse element names none.
 CListItemInfo MakeListRow(const ITNBConfig& config, CBrowseNode& node);
 
-/// Decides what the attribute list shows: one row for each object that is selected and, unless the user has switched
-/// that off, for each listable one that is marked.
+/// Decides what the attribute list shows: one row for each listable object that is selected or, unless the user has
+/// switched that off, marked. A node whose browse element names no images cannot have a row.
 class CAttributeRows
 {
 public:
@@ -19,11 +19,11 @@ public:
     void Update(CBrowseNode& node);
     /// The node is about to be deleted: a twin that is listed too takes over its row.
     void Forget(CBrowseNode& node);
-    bool Shows(const CBrowseNode& node) const { return m_lists.GetAttributeList().Contains(&node); }
 
 private:
+    bool Shows(const CBrowseNode& node) const { return m_lists.GetAttributeList().Contains(&node); }
     bool IsListed(const CBrowseNode& node) const noexcept;
-    void AddRow(CBrowseNode& preferred, const CBrowseNode* except);
+    void AddRow(CBrowseNode* node);
 
     CListController& m_lists;
     bool m_listMarkedNodes = true;

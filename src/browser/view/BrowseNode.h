@@ -3,6 +3,7 @@
 #include "browser/model/TypeCodes.h"
 #include "browser/panes/PaneTypes.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
@@ -53,6 +54,14 @@ public:
 
     /// All nodes that show this node's object, itself among them, oldest first. None for the root and "Continue...".
     std::span<CBrowseNode* const> GetTwins() const noexcept;
+    /// The oldest twin that passes `test`; null when none does.
+    template <class Test>
+    CBrowseNode* FindTwin(Test&& test) const
+    {
+        const auto twins = GetTwins();
+        const auto found = std::ranges::find_if(twins, [&](const CBrowseNode* twin) { return test(*twin); });
+        return found != twins.end() ? *found : nullptr;
+    }
 
     /// Null for the root, and for a node that only the lists or the host still need.
     CBrowseNode* GetParent() const noexcept { return m_parent; }

@@ -16,7 +16,7 @@ public:
     /// A node without a parent.
     CBrowseNode& Create(const CBrowseNode::Subject& subject, std::wstring_view text);
     /// The node has neither parent nor children any more.
-    void Destroy(CBrowseNode& node) noexcept;
+    void Destroy(CBrowseNode& node);
     void Clear() noexcept;
 
     /// Does not look into `node`, which may be gone or another view's.

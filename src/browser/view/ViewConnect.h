@@ -13,6 +13,8 @@
 #include <winkit/FrameWnd.h>
 #include <winkit/ImageList.h>
 
+#include <functional>
+
 class CBranchLoader;
 
 /// The instance browser: a store and a browse configuration, the nodes that stand for what has been read of the store,
@@ -232,15 +234,17 @@ private:
     }
 
     void ResetViews();
+    void RenewListEntities();
     int Connect();
-    int ConnectToNewStore(bool build);
+    int ChangeStore(const std::function<int()>& open, bool build);
     void BuildTree();
     void ApplyConfiguration();
     void ShowList(void (CListController::*show)(bool), bool shown);
 
     CBranchLoader Loader();
-    std::vector<CTreeItemInfo> DescribeChildren(CBrowseNode& node);
-    void ShowNewChildren(CBrowseNode& parent);
+    std::vector<CTreeItemInfo> DescribeChildren(CBrowseNode& node, bool readHidden);
+    CBrowseNode* Locate(const CBrowseNode& node);
+    CBrowseNode* PlaceInTrees(CBrowseNode& owner, const CBrowseNode::Subject& subject);
     void DeleteNode(CBrowseNode& node, Keep keep);
     void DestroyNode(CBrowseNode& node);
     bool IsListed(const CBrowseNode& node) const;
@@ -249,15 +253,15 @@ private:
     int RebuildTrees(CBrowseNode* node, Keep keep);
     void RefreshBranch(CBrowseNode& top, Keep keep);
     void RefreshDetachedNodes();
-    template <class Change>
-    void Redisplay(Change&& change);
+    void Redisplay(const std::function<void()>& changeNodes);
     void InsertAllItems();
     void SyncSelections();
 
     int ChangeMark(CBrowseNode* node, MarkState state);
     void ReportMarkChanges(const CNodeMarks::Changes& changes);
-    int RunFilterDialog(QueryMode mode);
+    int RunQuery(QueryMode mode);
     void ExpandBranch(CBrowseNode& node, Pane tree);
+    void MakeCurrent(CBrowseNode* node, Pane tree);
     ComPtr<IAXToTreeBrowser::TransportData> BuildSelectionTransport() const;
 
     IAXToTreeBrowser* m_callback = nullptr;

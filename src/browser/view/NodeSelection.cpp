@@ -1,0 +1,75 @@
+#include "browser/view/NodeSelection.h"
+
+#include <functional>
+#include <unordered_set>
+
+void CNodeSelection::Select(CBrowseNode& node)
+{
+    m_selected.Add(node);
+    SetSelected(node, true);
+}
+
+void CNodeSelection::Deselect(CBrowseNode& node)
+{
+    const CBrowseNode* listed = m_selected.FindTwin(node);
+    m_selected.Remove(listed ? *listed : node);
+    SetSelected(node, false);
+}
+
+void CNodeSelection::SetSelected(CBrowseNode& node, bool selected)
+{
+    for (CBrowseNode* twin : node.GetTwins())
+        twin->selected = selected;
+    ShowSelected(node, selected);
+    m_rows.Update(node);
+}
+
+std::vector<CNodeRef> CNodeSelection::Replace(const std::vector<CBrowseNode*>& nodes)
+{
+    std::unordered_set<const CBrowseNode*> staying;
+    for (const CBrowseNode* node : nodes)
+    {
+        if (const CBrowseNode* listed = m_selected.FindTwin(*node))
+            staying.insert(listed);
+    }
+
+    std::vector<CNodeRef> left;
+    for (CBrowseNode* listed : std::vector(m_selected.begin(), m_selected.end()))
+    {
+        if (!staying.contains(listed) && listed->FindTwin(std::mem_fn(&CBrowseNode::HasItems)))
+        {
+            Deselect(*listed);
+            left.emplace_back(listed);
+        }
+    }
+
+    for (CBrowseNode* node : nodes)
+        Select(*node);
+    return left;
+}
+
+void CNodeSelection::ShowSelected(const CBrowseNode& node, bool selected) noexcept
+{
+    for (const CBrowseNode* twin : node.GetTwins())
+    {
+        if (selected)
+            m_trees.SelectNode(twin->record.get());
+        else
+            m_trees.DeselectNode(twin->record.get());
+    }
+}
+
+void CNodeSelection::InheritSelection(CBrowseNode& node) const noexcept
+{
+    node.selected = node.listable && m_selected.FindTwin(node);
+}
+
+void CNodeSelection::Forget(CBrowseNode& node)
+{
+    if (!m_selected.Contains(node))
+        return;
+    if (CBrowseNode* heir = node.FindTwin([&](const CBrowseNode& twin) { return &twin != &node && twin.listable; }))
+        m_selected.Replace(node, *heir);
+    else
+        Deselect(node);
+}
