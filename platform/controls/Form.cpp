@@ -90,3 +90,13 @@ bool CForm::HasMnemonic(wchar_t key) const
     }
     return false;
 }
+
+HRESULT CFormControl::GetFormSize(long* width, long* height) noexcept
+{
+    if (!width || !height)
+        return E_POINTER;
+
+    *width = GetForm().GetNaturalSize().cx;
+    *height = GetForm().GetNaturalSize().cy;
+    return S_OK;
+}

@@ -38,6 +38,8 @@ protected:
 
     /// The form has a window while the control has one.
     virtual CForm& GetForm() noexcept = 0;
+    /// The body of a `GetSize` method.
+    HRESULT GetFormSize(long* width, long* height) noexcept;
 
     bool OnCreate(const CREATESTRUCTW&) override { return GetForm().Create(Handle()); }
     void OnSize(UINT, CSize client) override { GetForm().MoveWindow({{}, client}); }

@@ -1,5 +1,6 @@
 // orvcontrols.ocx: the controls that the dialogs of porvctl.ocx host.
 
+#include "easyplugin/ConfiguratorCtrl.h"
 #include "serverparameters/ServerParametersCtrl.h"
 
 #include <winkit/OleControlModule.h>
@@ -8,6 +9,7 @@ namespace
 {
 
 COleControlModule g_module({
+    &CConfiguratorCtrl::kClass,
     &CServerParametersCtrl::kClass,
 });
 

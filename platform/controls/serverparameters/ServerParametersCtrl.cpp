@@ -24,12 +24,7 @@ HRESULT CServerParametersCtrl::SetData(BSTR parameters) noexcept
 
 HRESULT CServerParametersCtrl::GetSize(long* width, long* height) noexcept
 {
-    if (!width || !height)
-        return E_POINTER;
-
-    *width = m_form.GetNaturalSize().cx;
-    *height = m_form.GetNaturalSize().cy;
-    return S_OK;
+    return GetFormSize(width, height);
 }
 
 HRESULT CServerParametersCtrl::GetData(BSTR* parameters) noexcept

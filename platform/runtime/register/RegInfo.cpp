@@ -94,8 +94,8 @@ std::vector<RegInfo::File> ReadFiles(const Element& storeType)
             if (ChildText(*file, L"checksum").compare(std::to_wstring(checksum)) != 0)
                 throw Refusal{L"The checksum of \"" + String(file->getAttribute(L"name")) + L"\" is wrong."};
 
-            // An Importlet without a script is exported with an empty text.
-            if (!text.empty())
+            // An Importlet that needs no script is exported with a nameless, empty one.
+            if (!text.empty() || *file->getAttribute(L"name"))
                 files.push_back({PlainName(*file), text});
         }
     }

@@ -85,6 +85,9 @@ void WriteFiles(const RegInfo::StoreType& type)
     const String folder = importlets + L"\\" + type.name;
     for (const RegInfo::File& file : type.files)
     {
+        // The export could not read this one, which is no reason to empty it here.
+        if (file.text.empty())
+            continue;
         CreateDirectoryW(importlets.c_str(), nullptr);
         CreateDirectoryW(folder.c_str(), nullptr);
         const std::wstring contents = ToFileText(file.text);
