@@ -3,13 +3,18 @@
 #include "automation/model/DataModelInt.h"
 #include "proplist/PropertyListCtrl.h"
 #include "proplist/PropertyListPropPage.h"
+#include "stores/datastores/DataStoreBrowserCtrl.h"
+#include "stores/datastores/DataStoreBrowserPropPage.h"
+#include "stores/importlets/ImportletManagerCtrl.h"
+#include "stores/importlets/ImportletManagerPropPage.h"
 
 std::vector<const ComClass*> GetModuleClasses()
 {
     // Each control, followed by its property pages.
     return {
-        &CPropertyListCtrl::kClass,
-        &CPropertyListPropPage::kClass,
+        &CPropertyListCtrl::kClass,     &CPropertyListPropPage::kClass,
+        &CDataStoreBrowserCtrl::kClass, &CDataStoreBrowserPropPage::kClass,
+        &CImportletManagerCtrl::kClass, &CImportletManagerPropPage::kClass,
         &CDataModelInt::kClass,
     };
 }
@@ -18,4 +23,6 @@ void InitControlModules()
 {
     // In this order: tree node browser, property list, data-store browser, Importlet manager.
     InitPropertyListCtrlModule();
+    InitDataStoreBrowserCtrlModule();
+    InitImportletManagerCtrlModule();
 }

@@ -146,6 +146,7 @@ install_product() {
     flock 9
     if [ ! -f "$WINEPREFIX/installed" ]; then
         run_wine reg add "$key" /v binDir /d "$(windows_path "$bin")" /f >/dev/null
+        run_wine reg add "${key%ORV}Seekwell" /v binDir /d "$(windows_path "$bin")" /f >/dev/null
         touch "$WINEPREFIX/installed"
     fi
     if [ ! -d "$data" ]; then

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "stores/datastores/DataStoreBrowserInterface.h"
+#include "stores/list/ElementListCtrl.h"
+
+/// The list of the data-store browser, whose names can be edited in place. Its current row is the focused one.
+class CStoreListCtrl final : public CElementListCtrl
+{
+public:
+    explicit CStoreListCtrl(IDataStoreBrowserImpl& browser);
+
+    void EditCurrentLabel();
+
+private:
+    bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
+    bool BeginLabelEdit(const LVITEMW& item);
+    bool EndLabelEdit(const LVITEMW& item);
+
+    IDataStoreBrowserImpl& m_browser;
+    /// What the row that is being edited was called.
+    String m_oldName;
+};
