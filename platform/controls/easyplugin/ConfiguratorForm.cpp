@@ -58,6 +58,7 @@ bool CConfiguratorForm::TakeName()
         return true;
 
     m_importlet.name = Trimmed(m_importlet.name);
+    Exchange(false);
     if (!hv::qar::osdep::IsPlainFileName(m_importlet.name))
         return Refuse(IDC_CONFIGURATOR_NAME, LoadText(IDS_CONFIGURATOR_BAD_NAME));
     if (EasyImportlet::IsNameTaken(m_importlet.name))

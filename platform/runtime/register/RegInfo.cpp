@@ -119,7 +119,11 @@ RegInfo::StoreType ReadStoreType(const Element& element)
         type.attributes[L"model"] = L"KDX_1_0";
     }
     else
+    {
         type.attributes[L"type"] = L"C++";
+        // The file has a blank one, which would make the Importlet pass for an easy one.
+        type.attributes[L"easypluginparam"] = L"";
+    }
 
     for (const Element* filter : Children(element, L"filefilters"))
         type.filters.push_back({filter->getAttribute(L"extension"), ChildText(*filter, L"description")});
