@@ -2,6 +2,7 @@
 
 #include "browser/model/IBrowseXFilter.h"
 
+#include "base/ScopeExit.h"
 #include "base/valuearray/ValueArray.h"
 #include "browser/model/DateTimeText.h"
 
@@ -32,7 +33,14 @@ ValueArray ParseOperand(const String& text, cValTypDa type)
 
 bool CIBrowseXFilter::AskFilterFile()
 {
-    return m_view && m_view->AskFilterFile(false);
+    return ChooseFile(false);
+}
+
+bool CIBrowseXFilter::ChooseFile(bool load)
+{
+    // The view takes a first filter file for a sign that the filter is on, but the dialog may yet be cancelled.
+    const ScopedValue keepActive(m_active, m_active);
+    return m_view && m_view->AskFilterFile(load);
 }
 
 void CIBrowseXFilter::Help(unsigned context)

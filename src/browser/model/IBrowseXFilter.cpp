@@ -32,6 +32,13 @@ EntityFilters FiltersOf(const QueryDialogData& dialog)
     return filters;
 }
 
+/// False once the host has opened another store under the dialog.
+bool IsAbout(const QueryDialogData& dialog, const ToStructureDa* cache)
+{
+    return std::ranges::all_of(dialog.entities,
+                               [&](const ToEntityDa* entity) { return !entity || &entity->GetDastru() == cache; });
+}
+
 /// Gives the dialog what it can show of the filters, and reads from the rest whether they were combined.
 void Fill(QueryDialogData& dialog, const EntityFilters& filters)
 {
@@ -152,19 +159,30 @@ int CIBrowseXFilter::RunDialog(QueryMode mode)
     return eQueryOk;
 }
 
-void CIBrowseXFilter::ApplyDialogResult(const QueryDialogData& dialog)
+bool CIBrowseXFilter::ApplyDialogResult(const QueryDialogData& dialog)
 {
-    if (!m_view || GetFilterFileName().empty())
-        return;
+    if (!m_view || GetFilterFileName().empty() || !IsAbout(dialog, m_dataBase->GetDataCache()))
+        return true;
+    if (!SaveToFile(dialog))
+        return false;
+    m_view->ActivateFilter(true);
+    return true;
+}
+
+bool CIBrowseXFilter::SaveToFile(const QueryDialogData& dialog)
+{
+    const CStoreFiltersGuard restore(*m_dataBase);
+    const ScopedValue keepFilters(m_filters, m_filters);
     m_dataBase->SetEntityFilters(FiltersOf(dialog));
     if (dialog.combine)
         PropagateRootFilters();
-    m_view->LoadSaveFilterFile(false);
+    return m_view->LoadSaveFilterFile(false) == eBrowserOk;
 }
 
 QueryResult CIBrowseXFilter::ApplyEntityFilters(QueryDialogData& dialog)
 {
-    if (!m_view || !m_dataBase || !m_view->AskFilterFile(true))
+    const String previousFile = GetFilterFileName();
+    if (!m_dataBase || !ChooseFile(true))
         return eQueryCancelled;
 
     // The view takes a snapshot after loading, but until the dialog is confirmed nothing else may change.
@@ -172,7 +190,11 @@ QueryResult CIBrowseXFilter::ApplyEntityFilters(QueryDialogData& dialog)
     const ScopedValue keepFilters(m_filters, m_filters);
     const ScopedValue keepSearchFilters(m_searchFilters, m_searchFilters);
     if (m_view->LoadSaveFilterFile(true) != eBrowserOk)
+    {
+        // OK would overwrite whatever the file holds.
+        m_dataBase->SetFilterFileName(previousFile);
         return eQueryFailed;
+    }
     Fill(dialog, m_dataBase->CopyEntityFilters());
     return eQueryOk;
 }

@@ -47,9 +47,11 @@ public:
 
     // For the query dialogs.
 
-    /// When there is a filter file: puts the dialog's filters into effect and saves them.
-    void ApplyDialogResult(const QueryDialogData& dialog);
-    /// Lets the user choose a filter file, and loads it into the dialog alone.
+    /// When there is a filter file: saves the dialog's filters and puts them into effect. False, with nothing changed,
+    /// when the file cannot be written.
+    [[nodiscard]] bool ApplyDialogResult(const QueryDialogData& dialog);
+    /// Lets the user choose a filter file, and loads it into the dialog alone. One that cannot be read does
+    /// not become the filter file.
     QueryResult ApplyEntityFilters(QueryDialogData& dialog);
     /// Lets the user choose the filter file to save to. False when cancelled.
     bool AskFilterFile();
@@ -83,6 +85,8 @@ private:
         Up,
     };
 
+    bool ChooseFile(bool load);
+    bool SaveToFile(const QueryDialogData& dialog);
     void ApplyFilterDialog();
     void BuildSearchFilter();
     void PropagateRootFilters();

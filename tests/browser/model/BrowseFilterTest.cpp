@@ -61,6 +61,12 @@ protected:
         return status;
     }
 
+    void ActivateFilter(bool on) override
+    {
+        LoadSaveFilterFile(true);
+        m_filter.Activate(on);
+    }
+
     static void Type(QueryDialogData& data, const Patterns& patterns)
     {
         for (std::size_t i = 0; i < data.entities.size(); ++i)
@@ -206,10 +212,10 @@ TEST_F(BrowseFilter, TheDialogSavesAndLoadsFilesWithoutTouchingAnythingElse)
 {
     QueryDialogData dialog = Peek(QueryMode::Filter);
     Type(dialog, {{L"Channel", L"T*"}});
-    m_filter.ApplyDialogResult(dialog);
+    EXPECT_TRUE(m_filter.ApplyDialogResult(dialog));
     EXPECT_EQ(Visible(L"Channel"), L"Speed Force Torque") << "nothing happens without a filter file";
     ASSERT_TRUE(m_filter.AskFilterFile());
-    m_filter.ApplyDialogResult(dialog);
+    EXPECT_TRUE(m_filter.ApplyDialogResult(dialog));
     EXPECT_EQ(Visible(L"Test"), L"Brake");
 
     ASSERT_EQ(Confirm(QueryMode::Filter, {{L"Test", L"E*"}}, false), eQueryOk);

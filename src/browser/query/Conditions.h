@@ -1,0 +1,35 @@
+#pragma once
+
+// An entity's filter as the rows of text that the query dialogs edit, and back.
+
+#include "browser/model/IBrowseXFilter.h"
+
+/// Either text may be empty: the row then states no condition.
+struct ConditionRow
+{
+    /// As the user knows it, which need not be the store's name.
+    String attribute;
+    String operatorText;
+    String operand;
+};
+
+struct FilterFromRows
+{
+    /// Nothing when there is no condition, or the data cache rejects them.
+    std::optional<ToFilterDa> filter;
+    /// The first row that cannot be made a criterion; there is then no filter.
+    std::optional<int> badRow;
+};
+
+/// What the user may choose from, beginning with the empty text.
+std::vector<String> OfferedOperators();
+
+/// A row for each attribute that has a condition in `filter` or names the entity's instances; with `allAttributes`, for
+/// each that can have a condition.
+std::vector<ConditionRow> ListConditions(const CIBrowseXFilter& browseFilter, const ToEntityDa& entity,
+                                         const std::optional<ToFilterDa>& filter, bool allAttributes);
+
+/// Joins the rows' conditions by "and". A row that still reads as it does in `previous` keeps its criterion, of which
+/// the text may show only a part: six digits of a number, whole seconds, the lower end of a range.
+FilterFromRows BuildFilter(const CIBrowseXFilter& browseFilter, const ToEntityDa& entity,
+                           std::span<const ConditionRow> rows, const std::optional<ToFilterDa>& previous);

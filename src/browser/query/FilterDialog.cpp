@@ -1,0 +1,79 @@
+#include "browser/query/FilterDialog.h"
+
+#include "resources/query/Ids.h"
+
+#include <winkit/MessageBox.h>
+#include <winkit/Resources.h>
+
+CFilterDialog::CFilterDialog(CIBrowseXFilter& browseFilter, QueryDialogData& data, HWND parent)
+    : CQueryBuilderDialog(browseFilter, data, IDD_FILTER, parent)
+{
+    AddConstraint(IDC_QUERY_COMBINE, g_flexHorzFixed, g_flexVertMove);
+    AddConstraint(IDC_QUERY_FILE_GROUP, g_flexHorzStretch, g_flexVertMove);
+    AddConstraint(IDC_QUERY_FILE_NAME, g_flexHorzStretch, g_flexVertMove);
+    AddConstraint(IDC_QUERY_LOAD, g_flexHorzFixed, g_flexVertMove);
+    AddConstraint(IDC_QUERY_SAVE_AS, g_flexHorzMove, g_flexVertMove);
+}
+
+String CFilterDialog::GetTitle(bool) const
+{
+    return LoadText(IDS_QUERY_FILTER_TITLE);
+}
+
+bool CFilterDialog::OnInitDialog()
+{
+    const bool defaultFocus = CQueryBuilderDialog::OnInitDialog();
+    ShowFileName();
+    return defaultFocus;
+}
+
+void CFilterDialog::DoDataExchange(CDataExchange& exchange)
+{
+    CQueryBuilderDialog::DoDataExchange(exchange);
+    exchange.Check(IDC_QUERY_COMBINE, Data().combine);
+}
+
+bool CFilterDialog::OnCmdMsg(UINT id)
+{
+    if (CQueryBuilderDialog::OnCmdMsg(id))
+        return true;
+    if (id == IDC_QUERY_LOAD)
+        Load();
+    else if (id == IDC_QUERY_SAVE_AS)
+        SaveAs();
+    return id == IDC_QUERY_LOAD || id == IDC_QUERY_SAVE_AS;
+}
+
+void CFilterDialog::Load()
+{
+    const QueryResult result = BrowseFilter().ApplyEntityFilters(Data());
+    if (result == eQueryOk)
+        ShowData();
+    else if (result == eQueryFailed)
+        ShowError(IDS_QUERY_LOAD_FAILED, IDS_QUERY_LOAD_FILTER);
+    ShowFileName();
+}
+
+void CFilterDialog::SaveAs()
+{
+    if (!CommitAll() || !BrowseFilter().AskFilterFile())
+        return;
+    Save();
+    ShowFileName();
+}
+
+void CFilterDialog::Save()
+{
+    if (!BrowseFilter().ApplyDialogResult(Data()))
+        ShowError(IDS_QUERY_SAVE_FAILED, IDS_QUERY_SAVE_FILTER);
+}
+
+void CFilterDialog::ShowFileName()
+{
+    SetItemText(IDC_QUERY_FILE_NAME, BrowseFilter().GetFilterFileName());
+}
+
+void CFilterDialog::ShowError(UINT text, UINT caption) const
+{
+    ShowMessageBox(Handle(), LoadText(text), LoadText(caption), MB_OK | MB_ICONERROR);
+}

@@ -1,0 +1,121 @@
+#include "browser/query/FilterListCtrl.h"
+
+#include "browser/query/Conditions.h"
+#include "browser/query/InPlaceEditors.h"
+#include "resources/query/Ids.h"
+
+#include <winkit/Resources.h>
+
+#include <algorithm>
+
+namespace
+{
+
+/// The drop-down list and the time picker are higher than a row.
+constexpr int kTallEditorRise = 4;
+
+} // namespace
+
+bool CFilterListCtrl::CreateGrid(const CRect& rect, HWND parent, UINT id)
+{
+    if (!CreateReport(rect, parent, id))
+        return false;
+    SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    return true;
+}
+
+bool CFilterListCtrl::Create(const CRect& rect, HWND parent, UINT id)
+{
+    constexpr int kSpareWidth = 10;
+    constexpr int kLeastWidth = 60;
+    if (!CreateGrid(rect, parent, id))
+        return false;
+
+    const int width = std::max(rect.Width() / 3 - kSpareWidth, kLeastWidth);
+    InsertColumn(eAttributeColumn, LoadText(IDS_QUERY_ATTRIBUTE_COLUMN), width);
+    InsertColumn(eOperatorColumn, LoadText(IDS_QUERY_OPERATOR_COLUMN), width);
+    InsertColumn(eOperandColumn, LoadText(IDS_QUERY_OPERAND_COLUMN), width);
+    return true;
+}
+
+void CFilterListCtrl::FitColumns(int width)
+{
+    const int half = std::max(width - GetColumnWidth(eOperatorColumn), 0) / 2;
+    SetColumnWidth(eAttributeColumn, half);
+    SetColumnWidth(eOperandColumn, half);
+}
+
+void CFilterListCtrl::Toggle()
+{
+    if (Callback())
+        Callback()->ToggleAllAttributes();
+}
+
+bool CFilterListCtrl::IsExpanded() const
+{
+    return Callback() && Callback()->IsShowingAllAttributes();
+}
+
+HWND CFilterListCtrl::CreateEditor(int row, int column, const CRect& area)
+{
+    if (column == eAttributeColumn)
+        return nullptr;
+
+    // The keys move on from the selected row.
+    SelectOnly(row);
+    if (column == eOperatorColumn)
+        return EditOperator(row, area);
+    if (HIWORD(GetItemData(row)) == eTypeTime)
+        return EditTime(row, area);
+    return CExpandableListCtrl::CreateEditor(row, column, area);
+}
+
+HWND CFilterListCtrl::EditOperator(int row, const CRect& area)
+{
+    constexpr UINT kComboId = 6;
+    constexpr int kDroppedRows = 8;
+    const CRect rect(area.left, area.top - kTallEditorRise, area.right, area.bottom + kDroppedRows * area.Height());
+    const String text = GetItemText(row, eOperatorColumn);
+    return StartEditor(std::make_unique<CInPlaceCombo>(row, eOperatorColumn, text, OfferedOperators()), rect,
+                       WS_VSCROLL | CBS_DROPDOWNLIST, kComboId);
+}
+
+/// The picker does not scroll its fields, so it reaches into the cells to the left when its own is too narrow.
+HWND CFilterListCtrl::EditTime(int row, const CRect& area)
+{
+    const CSize required = CInPlaceDateTime::GetRequiredSize(GetFont());
+    const LONG left = std::max(std::min(area.left, area.right - required.cx), 0L);
+    const LONG top = area.top - kTallEditorRise;
+    const CRect rect(left, top, area.right, std::max(area.bottom, top + required.cy));
+    const String text = GetItemText(row, eOperandColumn);
+    return StartEditor(std::make_unique<CInPlaceDateTime>(row, eOperandColumn, text), rect, WS_TABSTOP);
+}
+
+void CFilterListCtrl::OnEndLabelEdit(int row, int column, const wchar_t* text)
+{
+    CExpandableListCtrl::OnEndLabelEdit(row, column, text);
+    if (Callback())
+        Callback()->CriteriaChanged(row);
+}
+
+bool CFilterAttribCtrl::Create(const CRect& rect, HWND parent, UINT id)
+{
+    return CreateGrid(rect, parent, id) &&
+           InsertColumn(eAttributeColumn, LoadText(IDS_QUERY_ATTRIBUTE_COLUMN), rect.Width()) >= 0;
+}
+
+void CFilterAttribCtrl::OnKeyDown(UINT key)
+{
+    if (const int row = GetFirstSelected(); row >= 0 && Callback())
+        Callback()->OnListKey(key, row);
+    Default();
+}
+
+bool CFilterAttribCtrl::OnReflectedNotify(NMHDR& header, LRESULT& result)
+{
+    if (header.code != NM_CLICK)
+        return CFilterListCtrl::OnReflectedNotify(header, result);
+    if (Callback())
+        Callback()->OnListClick(HitTest(reinterpret_cast<NMITEMACTIVATE&>(header).ptAction));
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "browser/model/TypeCodes.h"
+#include "browser/query/ExpandableListCtrl.h"
+
+/// The right list of the query dialogs: a row for each attribute, whose operator and operand are edited in place.
+class CFilterListCtrl : public CExpandableListCtrl
+{
+public:
+    enum Column : int
+    {
+        eAttributeColumn,
+        eOperatorColumn,
+        eOperandColumn,
+    };
+
+    /// The data of a row: the attribute's type, which chooses the operand's editor, and a number of its own.
+    static LPARAM MakeRowData(DataTypeCode type, int number) noexcept { return MAKELPARAM(number, type); }
+
+    bool Create(const CRect& rect, HWND parent, UINT id) override;
+    void Toggle() override;
+    bool IsExpanded() const override;
+
+protected:
+    bool CreateGrid(const CRect& rect, HWND parent, UINT id);
+
+    HWND CreateEditor(int row, int column, const CRect& area) override;
+    void OnEndLabelEdit(int row, int column, const wchar_t* text) override;
+    void FitColumns(int width) override;
+
+private:
+    HWND EditOperator(int row, const CRect& area);
+    HWND EditTime(int row, const CRect& area);
+};
+
+/// The right list of the attribute dialog: one column with check boxes, which the dialog sets.
+class CFilterAttribCtrl : public CFilterListCtrl
+{
+public:
+    bool Create(const CRect& rect, HWND parent, UINT id) override;
+    void Toggle() override {}
+    bool IsExpanded() const override { return true; }
+
+protected:
+    void FitColumns(int width) override { CExpandableListCtrl::FitColumns(width); }
+    void OnKeyDown(UINT key) override;
+    bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
+};
