@@ -18,7 +18,7 @@ int CExpandableListCtrl::GetHeaderHeight() const noexcept
 
 HFONT CExpandableListCtrl::GetHeaderFont() const noexcept
 {
-    return reinterpret_cast<HFONT>(SendMessageW(GetHeader(), WM_GETFONT, 0, 0));
+    return reinterpret_cast<HFONT>(::SendMessageW(GetHeader(), WM_GETFONT, 0, 0));
 }
 
 void CExpandableListCtrl::OnSize(UINT, CSize)

@@ -45,7 +45,7 @@ SYSTEMTIME NearestValidTime(const DateTimeFields& fields) noexcept
 template <class Control>
 bool tInPlaceEditor<Control>::OnCreate(const CREATESTRUCTW&)
 {
-    this->SetFont(reinterpret_cast<HFONT>(SendMessageW(this->GetParent(), WM_GETFONT, 0, 0)));
+    this->SetFont(reinterpret_cast<HFONT>(::SendMessageW(this->GetParent(), WM_GETFONT, 0, 0)));
     ShowInitialText(m_initialText);
     this->SetFocus();
     return true;
@@ -74,7 +74,7 @@ void tInPlaceEditor<Control>::EndEdit()
     result.item.cchTextMax = static_cast<int>(text.length());
 
     const CWnd::Watch alive(*this);
-    SendMessageW(::GetParent(list), WM_NOTIFY, ::GetDlgCtrlID(list), reinterpret_cast<LPARAM>(&result));
+    ::SendMessageW(::GetParent(list), WM_NOTIFY, ::GetDlgCtrlID(list), reinterpret_cast<LPARAM>(&result));
     if (alive)
         this->DestroyWindow();
 }
@@ -100,9 +100,9 @@ template <class Control>
 void tInPlaceEditor<Control>::OnKeyDown(UINT key)
 {
     if (key == VK_TAB)
-        SendMessageW(this->GetParent(), WM_KEYDOWN, IsKeyDown(VK_SHIFT) ? VK_UP : VK_DOWN, 0);
+        ::SendMessageW(this->GetParent(), WM_KEYDOWN, IsKeyDown(VK_SHIFT) ? VK_UP : VK_DOWN, 0);
     else if (IsListKey(key))
-        SendMessageW(this->GetParent(), WM_KEYDOWN, key, 0);
+        ::SendMessageW(this->GetParent(), WM_KEYDOWN, key, 0);
     else
         Control::OnKeyDown(key);
 }

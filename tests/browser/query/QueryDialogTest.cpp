@@ -1,0 +1,347 @@
+#include "browser/model/ITNBConfig.h"
+#include "browser/query/DialogUser.h"
+#include "browser/query/FilterDialog.h"
+#include "browser/query/SearchDialog.h"
+#include "main/Text.h"
+#include "resources/browser/Ids.h"
+#include "resources/query/Ids.h"
+#include "support/ScratchRegistry.h"
+#include "support/Screen.h"
+#include "support/Stores.h"
+#include "support/TestCache.h"
+#include "support/TestWindow.h"
+
+#include <winkit/ImageList.h>
+#include <winkit/WinApp.h>
+
+using namespace DataCache;
+
+namespace
+{
+
+constexpr wchar_t kDefinition[] = LR"(
+    browseroot@1 { name = Test  browsetype = Entity  browsechildren = @1 }
+    browseelement@1 { name = children  browsetype = RelAttribute  browsechildren = @2  browseoptions = LIST_TYPE }
+    browseelement@2 { name = channels  browsetype = RelAttribute  representedby = id })";
+
+constexpr int kOperator = DialogUser::kOperator;
+constexpr int kOperand = DialogUser::kOperand;
+
+CRect PlaceOf(HWND window)
+{
+    CRect rect;
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+/// The dialogs on their own, over the small archive.
+class QueryDialog : public testing::Test
+{
+protected:
+    enum Entity
+    {
+        kTest,
+        kMeasurement,
+        kChannel,
+    };
+
+    QueryDialog()
+    {
+        m_app.SetRegistryKey(L"Tests");
+        m_dataBase.OpenStore(MakeStore(m_cache).get());
+        m_config->SetDataBase(&m_dataBase);
+        m_config->SetStructure(m_definition.get(), true);
+        m_filter.SetConfig(m_config.get());
+        m_filter.SetDataBase(&m_dataBase);
+
+        for (const wchar_t* name : {L"Test", L"Measurement", L"Channel"})
+            m_data.entities.push_back(m_cache->GetEntityByName(name));
+        m_data.listTypeEntity = m_config->GetListTypeEntity();
+        m_data.filters.resize(m_data.entities.size());
+    }
+
+    template <class Dialog = CSearchDialog>
+    INT_PTR Run(std::function<void(const DialogUser&)> use, int button = IDOK)
+    {
+        const ExpectedDialog expected = ExpectUser({}, std::move(use), button);
+        Dialog dialog(m_filter, m_data, m_owner.Handle());
+        dialog.SetImageLists(m_images.Handle(), m_stateImages.Handle());
+        return dialog.DoModal();
+    }
+
+    /// The instances that the entity's filter in the dialog's data lets pass.
+    std::wstring Passing(Entity entity) const
+    {
+        if (!m_data.filters[entity])
+            return L"no filter";
+        EXPECT_EQ(m_data.entities[entity]->SetFilter(*m_data.filters[entity]), eOkDa);
+        const std::wstring names = NamesOf(m_data.entities[entity]->GetInstances(0, -1));
+        m_data.entities[entity]->RemoveFilter();
+        return names;
+    }
+
+    ScratchRegistry m_registry{HKEY_CURRENT_USER};
+    CWinApp m_app;
+    TestWindow m_owner{{800, 600}};
+    CImageList m_images = CImageList::FromBitmapResource(IDB_BROWSER_NODES, kBrowserImageSize, kBrowserImageMask);
+    CImageList m_stateImages = CImageList::FromBitmapResource(IDB_BROWSER_STATES, kBrowserImageSize, kBrowserImageMask);
+    ComPtr<ToStructureDa> m_cache = MakeCache(kArchiveBody);
+    ComPtr<ToStructureDa> m_definition = MakeBrowseCache(kDefinition);
+    CDataBaseIF m_dataBase;
+    std::unique_ptr<ITNBConfig> m_config = CreateTNBConfig();
+    CIBrowseXFilter m_filter;
+    QueryDialogData m_data;
+};
+
+TEST_F(QueryDialog, TheListsShowWhatMattersUntilTheyAreExtended)
+{
+    m_data.filters[kTest] = MakeFilter(L"id", eGreaterDa, std::int64_t{1});
+    Run([](const DialogUser& user) {
+        EXPECT_EQ(user.left.Rows(), L"Test, Measurement");
+        EXPECT_EQ(user.left.Selected(), L"Measurement");
+        EXPECT_EQ(user.left.StateImage(L"Test"), 7);
+        EXPECT_EQ(user.left.StateImage(L"Measurement"), 10);
+        EXPECT_EQ(user.right.Rows(), L"name");
+
+        user.Choose(L"Test");
+        EXPECT_EQ(user.right.Rows(), L"id > 1, name");
+        user.Enter(L"id", L">", L"");
+        EXPECT_EQ(user.left.StateImage(L"Test"), 6);
+
+        user.Choose(L"Channel");
+        EXPECT_EQ(WindowText(user.ButtonOf(user.left)), L"Reduce list");
+        EXPECT_EQ(user.right.Rows(), L"id") << "the attribute that represents it";
+        user.Toggle(user.left);
+        EXPECT_EQ(user.left.Rows(), L"Measurement");
+
+        user.Enter(L"speed", L"<=", L"2.5");
+        EXPECT_EQ(user.right.Rows(), L"id, name, speed <= 2.5, started, tags");
+        EXPECT_EQ(user.left.StateImage(L"Measurement"), 11);
+        user.Toggle(user.right);
+        EXPECT_EQ(user.right.Rows(), L"speed <= 2.5, name");
+    });
+    EXPECT_EQ(Passing(kTest), L"no filter");
+    EXPECT_EQ(Passing(kMeasurement), L"Cold");
+}
+
+TEST_F(QueryDialog, EachOperatorComparesAsItReads)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"=", L"Hot"},  {L"<>", L"Cold Idle"}, {L"<", L"Cold"},     {L"<=", L"Cold Hot"},
+        {L">", L"Idle"}, {L">=", L"Hot Idle"},  {L"", L"no filter"},
+    };
+    for (const auto& [text, passing] : cases)
+    {
+        Run([&](const DialogUser& user) { user.Enter(L"id", text, L"2"); });
+        EXPECT_EQ(Passing(kMeasurement), passing) << text;
+    }
+}
+
+TEST_F(QueryDialog, AConditionThatIsOnlyLookedAtStaysWhole)
+{
+    m_data.filters[kMeasurement] = MakeFilter(L"speed", eLessDa, 1.5000001);
+    m_data.filters[kChannel] = MakeFilter(L"id", eWithinDa, std::vector<std::int32_t>{2, 3});
+    m_data.filters[kTest] = MakeFilter(L"name", eEqualDa, String(L"Brake"));
+    Run([](const DialogUser& user) {
+        EXPECT_EQ(user.right.Rows(), L"id [] 2");
+        Click(user.right.Cell(L"id", kOperator));
+        user.Choose(L"Test");
+        EXPECT_EQ(user.right.Rows(), L"name = Brake");
+        user.Choose(L"Measurement");
+        EXPECT_EQ(user.right.Rows(), L"speed < 1.5, name");
+    });
+    EXPECT_EQ(Passing(kMeasurement), L"Cold");
+    EXPECT_EQ(Passing(kChannel), L"Force Torque");
+}
+
+TEST_F(QueryDialog, AnEditBelongsToItsRowAndEntityHoweverTheyAreSorted)
+{
+    Run([](const DialogUser& user) {
+        user.Choose(L"Test");
+        Click(user.left.Heading(0));
+        EXPECT_EQ(user.left.Rows(), L"Channel, Measurement, Test");
+
+        user.Enter(L"id", L"=", L"1");
+        Click(user.right.Cell(L"id", kOperand));
+        TypeText(L"2");
+        Click(user.right.Heading(0));
+        Click(user.right.Heading(0));
+        EXPECT_EQ(user.right.Rows(), L"name, id = 2");
+
+        user.Enter(L"name", L"=", L"x");
+        Click(user.right.Cell(L"name", kOperand));
+        TypeText(L"E*");
+        user.Choose(L"Channel");
+        EXPECT_EQ(user.right.Rows(), L"id, name");
+    });
+    EXPECT_EQ(Passing(kTest), L"Engine");
+    EXPECT_EQ(Passing(kChannel), L"no filter");
+}
+
+TEST_F(QueryDialog, AWrongOperandKeepsTheUserOnItsRow)
+{
+    const auto use = [](const DialogUser& user) {
+        user.Toggle(user.left);
+        user.Enter(L"speed", L">", L"fast");
+        const std::function<void()> waysOut[] = {
+            [&] { user.Press(IDOK); },
+            [&] { user.Choose(L"Test"); },
+            [&] { user.Toggle(user.left); },
+            [&] { user.Toggle(user.right); },
+        };
+        for (const auto& leave : waysOut)
+        {
+            Click(user.right.Cell(L"name"));
+            leave();
+            EXPECT_EQ(user.left.Selected(), L"Measurement");
+            EXPECT_EQ(user.right.Selected(), L"speed");
+            EXPECT_EQ(GetFocus(), user.right.Handle());
+        }
+        user.Enter(L"speed", L">", L"50");
+    };
+    EXPECT_EQ(Run(use), IDOK);
+    EXPECT_EQ(Passing(kMeasurement), L"Hot");
+
+    const auto typeNonsense = [](const DialogUser& user) {
+        Click(user.right.Cell(L"speed", kOperand));
+        TypeText(L"fast");
+    };
+    EXPECT_EQ(Run(typeNonsense, IDCANCEL), IDCANCEL);
+}
+
+TEST_F(QueryDialog, OneCaseSettingServesAllEntitiesAndResetClearsThemAll)
+{
+    m_data.filters[kTest] = MakeFilter(L"name", L"b*");
+    Run([](const DialogUser& user) {
+        EXPECT_TRUE(user.IsChecked(IDC_QUERY_CASE_SENSITIVE));
+        user.Press(IDC_QUERY_CASE_SENSITIVE);
+        user.Enter(L"name", L"=", L"?O*");
+    });
+    EXPECT_EQ(Passing(kTest), L"Brake");
+    EXPECT_EQ(Passing(kMeasurement), L"Cold Hot");
+
+    Run([](const DialogUser& user) {
+        EXPECT_FALSE(user.IsChecked(IDC_QUERY_CASE_SENSITIVE));
+        Click(user.right.Cell(L"name", kOperand));
+        PressKey('R', {VK_MENU});
+        EXPECT_EQ(user.left.Rows(), L"Measurement");
+        EXPECT_EQ(user.right.Rows(), L"name");
+    });
+    EXPECT_EQ(Passing(kTest), L"no filter");
+    EXPECT_EQ(Passing(kMeasurement), L"no filter");
+}
+
+TEST_F(QueryDialog, AServerDecidesOnCaseItself)
+{
+    m_dataBase.OpenStore(MakeStore(MakeCache(L"property type aop" + std::wstring(kArchiveBody))).get());
+    Run([](const DialogUser& user) {
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(user.dialog, IDC_QUERY_CASE_SENSITIVE)));
+    });
+}
+
+TEST_F(QueryDialog, TheKeyboardAloneReachesEveryCell)
+{
+    const auto use = [](const DialogUser& user) {
+        const auto tabTo = [](HWND window) {
+            for (int tries = 0; tries < 10 && GetFocus() != window; ++tries)
+                PressKey(VK_TAB);
+        };
+        const auto editing = [&] { return user.right.Selected() + L" " + Exact(WindowClassName(user.right.Editor())); };
+
+        tabTo(user.ButtonOf(user.right));
+        PressKey(VK_SPACE);
+        tabTo(user.right.Handle());
+        PressKey(VK_DOWN);
+        EXPECT_EQ(editing(), L"id ComboBox");
+        PressKey(VK_TAB, {VK_CONTROL});
+        PressKey(VK_DOWN);
+        PressKey(VK_RIGHT);
+        EXPECT_EQ(editing(), L"name Edit");
+        TypeText(L"H*");
+        PressKey(VK_UP);
+        PressKey(VK_TAB, {VK_CONTROL, VK_SHIFT});
+        EXPECT_EQ(editing(), L"tags Edit");
+        PressKey(VK_UP);
+        EXPECT_EQ(editing(), L"started SysDateTimePick32");
+        PressKey(VK_ESCAPE);
+        EXPECT_EQ(user.right.Text(user.right.Row(L"started"), kOperand), L"");
+
+        PressKey(VK_DOWN);
+        TypeText(L"kept");
+        PressKey(VK_TAB);
+        EXPECT_EQ(GetFocus(), GetDlgItem(user.dialog, IDC_QUERY_CASE_SENSITIVE));
+        EXPECT_EQ(user.right.Rows(), L"id, name = H*, speed, started, tags kept");
+        PressKey(VK_RETURN);
+    };
+    EXPECT_EQ(Run(use, 0), IDOK);
+    EXPECT_EQ(Passing(kMeasurement), L"Hot");
+}
+
+TEST_F(QueryDialog, ATimeIsTypedOrPickedFromTheCalendar)
+{
+    Run([](const DialogUser& user) { user.Enter(L"started", L"=", L"01/15/2007 08:05:09"); });
+    EXPECT_EQ(Passing(kMeasurement), L"Cold");
+
+    Run([](const DialogUser& user) {
+        EXPECT_EQ(user.right.Rows(), L"started = 01/15/2007 08:05:09, name");
+        Click(user.right.Cell(L"started", kOperand));
+        const HWND picker = user.right.Editor();
+        Click({PlaceOf(picker).right - 8, PlaceOf(picker).Center().y});
+        Photograph(L"query-calendar");
+        ASSERT_EQ(user.right.Editor(), picker);
+
+        const HWND calendar = DateTime_GetMonthCal(picker);
+        MCHITTESTINFO day{MCHITTESTINFO_V1_SIZE, CPoint(PlaceOf(calendar).Width() / 3, PlaceOf(calendar).Height() / 3)};
+        MonthCal_HitTest(calendar, &day);
+        Click(ScreenPoint(calendar, day.pt));
+        PressKey(VK_RETURN);
+        EXPECT_EQ(user.right.Text(0, kOperand), Exact(FormatString(L"01/%02d/2007 08:05:09", day.st.wDay)));
+        EXPECT_NE(day.st.wDay, 15);
+    });
+}
+
+TEST_F(QueryDialog, ACellThatIsNoneOrTooNarrowHasNoEditor)
+{
+    Run([](const DialogUser& user) {
+        Click(user.right.Cell(L"name"));
+        EXPECT_FALSE(user.right.Editor());
+        ListView_SetColumnWidth(user.right.Handle(), kOperator, 4);
+        PressKey(VK_RIGHT);
+        EXPECT_FALSE(user.right.Editor());
+        PressKey(VK_RIGHT);
+        EXPECT_EQ(WindowClassName(user.right.Editor()), L"Edit");
+    });
+}
+
+TEST_F(QueryDialog, ItGrowsWithItsFrameAndOpensWhereItWasLeft)
+{
+    CSize least;
+    CRect left;
+    const auto enlarge = [&](const DialogUser& user) {
+        least = PlaceOf(user.dialog).Size();
+        const CSize entities = PlaceOf(user.left.Handle()).Size();
+        const CSize criteria = PlaceOf(user.right.Handle()).Size();
+        const int operandWidth = ListView_GetColumnWidth(user.right.Handle(), kOperand);
+        Photograph(L"query-filter");
+
+        SetWindowPos(user.dialog, nullptr, 70, 90, least.cx + 200, least.cy + 100, SWP_NOZORDER);
+        EXPECT_EQ(PlaceOf(user.left.Handle()).Size(), entities + CSize(0, 100));
+        EXPECT_EQ(PlaceOf(user.right.Handle()).Size(), criteria + CSize(200, 100));
+        EXPECT_EQ(ListView_GetColumnWidth(user.right.Handle(), kOperand), operandWidth + 100);
+        left = PlaceOf(user.dialog);
+        Photograph(L"query-filter-large");
+    };
+    Run<CFilterDialog>(enlarge, IDCANCEL);
+    Run<CFilterDialog>([&](const DialogUser& user) { EXPECT_EQ(PlaceOf(user.dialog), left); });
+    Run<CSearchDialog>([&](const DialogUser& user) { EXPECT_NE(PlaceOf(user.dialog).TopLeft(), left.TopLeft()); });
+
+    m_app.WriteProfileInt(L"FilterDlg", L"Width", 10);
+    Run<CFilterDialog>([&](const DialogUser& user) {
+        EXPECT_EQ(PlaceOf(user.dialog), CRect(left.TopLeft(), {least.cx, left.Height()}));
+    });
+    m_app.WriteProfileInt(L"FilterDlg", L"PositionX", 30000);
+    Run<CFilterDialog>(
+        [&](const DialogUser& user) { EXPECT_TRUE(m_owner.GetWindowRect().Contains(CenterOf(user.dialog))); });
+}
+
+} // namespace
