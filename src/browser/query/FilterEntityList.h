@@ -19,7 +19,7 @@ public:
     int GetRequiredWidth() const override;
 
 protected:
-    HWND CreateEditor(int, int, const CRect&) override { return nullptr; }
+    void CreateEditor(int, int, const CRect&) override {}
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;

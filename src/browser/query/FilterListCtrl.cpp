@@ -56,39 +56,40 @@ bool CFilterListCtrl::IsExpanded() const
     return Callback() && Callback()->IsShowingAllAttributes();
 }
 
-HWND CFilterListCtrl::CreateEditor(int row, int column, const CRect& area)
+void CFilterListCtrl::CreateEditor(int row, int column, const CRect& area)
 {
     if (column == eAttributeColumn)
-        return nullptr;
+        return;
 
     // The keys move on from the selected row.
     SelectOnly(row);
     if (column == eOperatorColumn)
-        return EditOperator(row, area);
-    if (HIWORD(GetItemData(row)) == eTypeTime)
-        return EditTime(row, area);
-    return CExpandableListCtrl::CreateEditor(row, column, area);
+        EditOperator(row, area);
+    else if (HIWORD(GetItemData(row)) == eTypeTime)
+        EditTime(row, area);
+    else
+        CExpandableListCtrl::CreateEditor(row, column, area);
 }
 
-HWND CFilterListCtrl::EditOperator(int row, const CRect& area)
+void CFilterListCtrl::EditOperator(int row, const CRect& area)
 {
     constexpr UINT kComboId = 6;
     constexpr int kDroppedRows = 8;
     const CRect rect(area.left, area.top - kTallEditorRise, area.right, area.bottom + kDroppedRows * area.Height());
     const String text = GetItemText(row, eOperatorColumn);
-    return StartEditor(std::make_unique<CInPlaceCombo>(row, eOperatorColumn, text, OfferedOperators()), rect,
-                       WS_VSCROLL | CBS_DROPDOWNLIST, kComboId);
+    StartEditor(std::make_unique<CInPlaceCombo>(row, eOperatorColumn, text, OfferedOperators()), rect,
+                WS_VSCROLL | CBS_DROPDOWNLIST, kComboId);
 }
 
 /// The picker does not scroll its fields, so it reaches into the cells to the left when its own is too narrow.
-HWND CFilterListCtrl::EditTime(int row, const CRect& area)
+void CFilterListCtrl::EditTime(int row, const CRect& area)
 {
     const CSize required = CInPlaceDateTime::GetRequiredSize(GetFont());
     const LONG left = std::max(std::min(area.left, area.right - required.cx), 0L);
     const LONG top = area.top - kTallEditorRise;
     const CRect rect(left, top, area.right, std::max(area.bottom, top + required.cy));
     const String text = GetItemText(row, eOperandColumn);
-    return StartEditor(std::make_unique<CInPlaceDateTime>(row, eOperandColumn, text), rect, WS_TABSTOP);
+    StartEditor(std::make_unique<CInPlaceDateTime>(row, eOperandColumn, text), rect, WS_TABSTOP);
 }
 
 void CFilterListCtrl::OnEndLabelEdit(int row, int column, const wchar_t* text)

@@ -24,13 +24,13 @@ public:
 protected:
     bool CreateGrid(const CRect& rect, HWND parent, UINT id);
 
-    HWND CreateEditor(int row, int column, const CRect& area) override;
+    void CreateEditor(int row, int column, const CRect& area) override;
     void OnEndLabelEdit(int row, int column, const wchar_t* text) override;
     void FitColumns(int width) override;
 
 private:
-    HWND EditOperator(int row, const CRect& area);
-    HWND EditTime(int row, const CRect& area);
+    void EditOperator(int row, const CRect& area);
+    void EditTime(int row, const CRect& area);
 };
 
 /// The right list of the attribute dialog: one column with check boxes, which the dialog sets.

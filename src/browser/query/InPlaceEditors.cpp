@@ -43,11 +43,13 @@ SYSTEMTIME NearestValidTime(const DateTimeFields& fields) noexcept
 } // namespace
 
 template <class Control>
-bool tInPlaceEditor<Control>::OnCreate(const CREATESTRUCTW&)
+bool tInPlaceEditor<Control>::Open(const WindowOptions& options)
 {
-    this->SetFont(reinterpret_cast<HFONT>(::SendMessageW(this->GetParent(), WM_GETFONT, 0, 0)));
-    ShowInitialText(m_initialText);
+    if (!this->Create(options))
+        return false;
+    this->SetFont(reinterpret_cast<HFONT>(::SendMessageW(options.parent, WM_GETFONT, 0, 0)));
     this->SetFocus();
+    ShowInitialText(m_initialText);
     return true;
 }
 
@@ -156,6 +158,18 @@ void CInPlaceDateTime::ShowInitialText(const String& text)
     SendMessage(DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(pattern.c_str()));
     const SYSTEMTIME time = text.empty() ? StartOfToday() : NearestValidTime(ParseDateTimeText(text));
     SendMessage(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
+    SelectFirstField();
+}
+
+/// Wine's picker starts without a current field, and ignores typing then. No message sets the field, and a click finds
+/// it only after the picker has been painted.
+void CInPlaceDateTime::SelectFirstField()
+{
+    constexpr int kInsideFirstField = 6;
+    UpdateWindow();
+    const LPARAM point = CPoint(kInsideFirstField, GetClientRect().Center().y).ToLParam();
+    SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessage(WM_LBUTTONUP, 0, point);
 }
 
 String CInPlaceDateTime::GetResult() const

@@ -10,21 +10,23 @@
 class IInPlaceEditor
 {
 public:
+    virtual ~IInPlaceEditor() = default;
+
+    /// Creates the window, which takes the focus. From then on the editor owns itself.
+    virtual bool Open(const WindowOptions& options) = 0;
     /// Reports the result to the list with LVN_ENDLABELEDIT, and destroys the editor.
     virtual void EndEdit() = 0;
-
-protected:
-    ~IInPlaceEditor() = default;
 };
 
 /// What the editors have in common. One lasts until it loses the focus; Enter and Esc hand the focus to the list, the
-/// latter without a result. Once its window has been created, an editor owns itself.
+/// latter without a result.
 template <class Control>
 class tInPlaceEditor : public Control, public IInPlaceEditor
 {
 public:
     tInPlaceEditor(int row, int column, const String& text) : m_row(row), m_column(column), m_initialText(text) {}
 
+    bool Open(const WindowOptions& options) override;
     void EndEdit() override;
     bool PreTranslateMessage(MSG& message) override;
 
@@ -34,7 +36,6 @@ protected:
     /// The arrow keys that the editor leaves to the list, to go to another cell.
     virtual bool IsListKey(UINT key) const { return key == VK_UP || key == VK_DOWN; }
 
-    bool OnCreate(const CREATESTRUCTW&) override;
     void OnKillFocus(HWND next) override;
     void OnChar(wchar_t character) override;
     void OnKeyDown(UINT key) override;
@@ -88,4 +89,7 @@ protected:
 
     const wchar_t* WindowClass() const override { return DATETIMEPICK_CLASSW; }
     void OnKillFocus(HWND next) override;
+
+private:
+    void SelectFirstField();
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace
 {
@@ -33,21 +34,21 @@ int Wrapped(int index, int count) noexcept
 
 } // namespace
 
-HWND CMyListCtrl::EditSubLabel(int row, int column)
+void CMyListCtrl::EditSubLabel(int row, int column)
 {
     EndEdit();
     if (row < 0 || !EnsureVisible(row, true))
-        return nullptr;
+        return;
     if (column >= GetColumnCount() || GetColumnWidth(column) < kLeastEditableWidth)
     {
         m_currentColumn = 1;
-        return nullptr;
+        return;
     }
 
     m_currentColumn = column;
     const CRect cell = RevealCell(row, column);
     const LONG right = std::min(cell.right - kEditorRightMargin, GetClientRect().right);
-    return CreateEditor(row, column, {cell.left + kEditorLeftMargin, cell.top, right, cell.bottom});
+    CreateEditor(row, column, {cell.left + kEditorLeftMargin, cell.top, right, cell.bottom});
 }
 
 CRect CMyListCtrl::RevealCell(int row, int column)
@@ -58,25 +59,21 @@ CRect CMyListCtrl::RevealCell(int row, int column)
     return GetCellRect(row, column);
 }
 
-HWND CMyListCtrl::CreateEditor(int row, int column, const CRect& area)
+void CMyListCtrl::CreateEditor(int row, int column, const CRect& area)
 {
     const DWORD style = WS_BORDER | ES_AUTOHSCROLL | AlignmentStyle(GetColumnFormat(column));
-    return StartEditor(std::make_unique<CInPlaceEdit>(row, column, GetItemText(row, column)), area, style);
+    StartEditor(std::make_unique<CInPlaceEdit>(row, column, GetItemText(row, column)), area, style);
 }
 
-HWND CMyListCtrl::StartEditor(std::unique_ptr<CWnd> editor, const CRect& rect, DWORD style, UINT id)
+void CMyListCtrl::StartEditor(std::unique_ptr<IInPlaceEditor> editor, const CRect& rect, DWORD style, UINT id)
 {
-    if (!editor->Create({.parent = Handle(), .rect = rect, .id = id, .style = WS_CHILD | WS_VISIBLE | style}))
-        return nullptr;
-    m_editor = editor.release()->Handle();
-    return m_editor;
+    if (editor->Open({.parent = Handle(), .rect = rect, .id = id, .style = WS_CHILD | WS_VISIBLE | style}))
+        m_editor = editor.release();
 }
 
 void CMyListCtrl::EndEdit()
 {
-    auto* const editor = dynamic_cast<IInPlaceEditor*>(FromHandle(m_editor));
-    m_editor = nullptr;
-    if (editor)
+    if (IInPlaceEditor* const editor = std::exchange(m_editor, nullptr))
         editor->EndEdit();
 }
 
@@ -151,7 +148,8 @@ void CMyListCtrl::OnLButtonDown(UINT, CPoint point)
 
 LRESULT CMyListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_HSCROLL || message == WM_VSCROLL || message == WM_MOUSEWHEEL || message == WM_SIZE)
+    if (message == WM_HSCROLL || message == WM_VSCROLL || message == WM_MOUSEWHEEL || message == WM_SIZE ||
+        message == WM_DESTROY)
         EndEdit();
     return CListCtrl::WindowProc(message, wParam, lParam);
 }

@@ -4,12 +4,14 @@
 
 #include <memory>
 
+class IInPlaceEditor;
+
 /// A report list whose cells are edited in place. The arrow keys take the editor from cell to cell.
 class CMyListCtrl : public CListCtrl
 {
 public:
-    /// The editor's window; null when the cell cannot be edited.
-    HWND EditSubLabel(int row, int column);
+    /// Opens the cell's editor, if it has one.
+    void EditSubLabel(int row, int column);
     /// Stores what the open editor holds, if there is one.
     void EndEdit();
     /// Ignores case, and keeps equal rows in their order. No two rows may have the same data.
@@ -19,12 +21,11 @@ protected:
     static constexpr UINT kEditorId = 7;
 
     /// Opens the editor of a cell, for which `area` is free; by default an edit box.
-    virtual HWND CreateEditor(int row, int column, const CRect& area);
+    virtual void CreateEditor(int row, int column, const CRect& area);
     /// `text` is null when the edit was cancelled.
     virtual void OnEndLabelEdit(int row, int column, const wchar_t* text);
 
-    /// Creates the window of a new editor, which then owns itself.
-    HWND StartEditor(std::unique_ptr<CWnd> editor, const CRect& rect, DWORD style, UINT id = kEditorId);
+    void StartEditor(std::unique_ptr<IInPlaceEditor> editor, const CRect& rect, DWORD style, UINT id = kEditorId);
 
     void OnLButtonDown(UINT keys, CPoint point) override;
     void OnKeyDown(UINT key) override;
@@ -38,5 +39,6 @@ private:
     CRect RevealCell(int row, int column);
 
     int m_currentColumn = 1;
-    HWND m_editor = nullptr;
+    /// From when it has opened until it has reported its result.
+    IInPlaceEditor* m_editor = nullptr;
 };

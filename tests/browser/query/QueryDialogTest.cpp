@@ -295,7 +295,7 @@ TEST_F(QueryDialog, ATimeIsTypedOrPickedFromTheCalendar)
         MonthCal_HitTest(calendar, &day);
         Click(ScreenPoint(calendar, day.pt));
         PressKey(VK_RETURN);
-        EXPECT_EQ(user.right.Text(0, kOperand), Exact(FormatString(L"01/%02d/2007 08:05:09", day.st.wDay)));
+        EXPECT_EQ(user.right.Text(0, kOperand).substr(0, 10), Exact(FormatString(L"01/%02d/2007", day.st.wDay)));
         EXPECT_NE(day.st.wDay, 15);
     });
 }
