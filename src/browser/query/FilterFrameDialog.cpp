@@ -36,8 +36,9 @@ void CFilterFrameDialog::SetImageLists(HIMAGELIST images, HIMAGELIST stateImages
 bool CFilterFrameDialog::OnInitDialog()
 {
     const bool defaultFocus = CNSFlexDialog::OnInitDialog();
-    CreateFrame();
+    // In this order the panes and columns share out the restored size.
     RestorePlacement();
+    CreateFrame();
     return defaultFocus;
 }
 
