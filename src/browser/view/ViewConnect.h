@@ -16,6 +16,7 @@
 #include <functional>
 
 class CBranchLoader;
+class CFilterFrameDialog;
 
 /// The instance browser: a store and a browse configuration, the nodes that stand for what has been read of the store,
 /// and the panes that show them. Codes are `BrowserStatus` values.
@@ -260,6 +261,8 @@ private:
     int ChangeMark(CBrowseNode* node, MarkState state);
     void ReportMarkChanges(const CNodeMarks::Changes& changes);
     int RunQuery(QueryMode mode);
+    int RunDialog(CFilterFrameDialog&& dialog);
+    HWND DialogParent() const noexcept;
     void ExpandBranch(CBrowseNode& node, Pane tree);
     void MakeCurrent(CBrowseNode* node, Pane tree);
     ComPtr<IAXToTreeBrowser::TransportData> BuildSelectionTransport() const;
