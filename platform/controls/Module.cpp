@@ -1,5 +1,7 @@
 // orvcontrols.ocx: the controls that the dialogs of porvctl.ocx host.
 
+#include "browse/BrowseCtrl.h"
+#include "databasetree/DatabaseTreeCtrl.h"
 #include "easyplugin/ConfiguratorCtrl.h"
 #include "serverparameters/ServerParametersCtrl.h"
 
@@ -9,7 +11,9 @@ namespace
 {
 
 COleControlModule g_module({
+    &CBrowseCtrl::kClass,
     &CConfiguratorCtrl::kClass,
+    &CDatabaseTreeCtrl::kClass,
     &CServerParametersCtrl::kClass,
 });
 

@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDS_BROWSE_CONTROL 100

@@ -1,0 +1,4 @@
+#pragma once
+
+#define IDS_DATABASE_TREE_CONTROL 200
+#define IDB_DATABASE_TREE_NODES 200

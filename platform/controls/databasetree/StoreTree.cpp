@@ -1,0 +1,91 @@
+#include "databasetree/StoreTree.h"
+
+#include "databasetree/Ids.h"
+
+#include <winkit/IconFile.h>
+
+namespace
+{
+
+enum NodeImage : int
+{
+    eStoreTypeImage,
+    ePlainStoreImage,
+};
+
+constexpr CSize kImageSize{16, 16};
+constexpr COLORREF kTransparent = RGB(255, 0, 255);
+
+} // namespace
+
+bool CStoreTree::CreateFrom(HWND parent, IConfigurationNode& root)
+{
+    const INITCOMMONCONTROLSEX treeView{sizeof treeView, ICC_TREEVIEW_CLASSES};
+    InitCommonControlsEx(&treeView);
+    constexpr DWORD kLooks = TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP;
+    if (!Create({.parent = parent, .style = WS_CHILD | WS_VISIBLE | kLooks, .exStyle = WS_EX_CLIENTEDGE}))
+        return false;
+
+    m_entries.clear();
+    m_images = CImageList::FromBitmapResource(IDB_DATABASE_TREE_NODES, kImageSize, kTransparent);
+    SendMessage(TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(m_images.Handle()));
+
+    const CRedrawLock filling(*this);
+    const ComPtr<IConfigurationList> storeTypes = root.GetList(L"/#store_type");
+    while (const ComPtr<IConfigurationNode> storeType = storeTypes->Next())
+        AddStoreType(*storeType);
+    return true;
+}
+
+void CStoreTree::AddStoreType(IConfigurationNode& storeType)
+{
+    const String typeName = storeType.GetText(L"name");
+    const String description = storeType.GetText(L"description");
+    const String label = description.empty() ? typeName : typeName + L" (" + description + L")";
+    const HTREEITEM branch = AddItem(TVI_ROOT, label, eStoreTypeImage, {.storeType = typeName});
+
+    const ComPtr<IConfigurationList> stores = storeType.GetList(L"storedefinitions");
+    const int image = stores->Count() > 0 ? AddStoreImage(storeType) : ePlainStoreImage;
+    while (const ComPtr<IConfigurationNode> store = stores->Next())
+    {
+        const String name = store->GetText(L"name");
+        AddItem(branch, name, image, {typeName, name});
+    }
+}
+
+HTREEITEM CStoreTree::AddItem(HTREEITEM parent, const String& label, int image, Entry entry)
+{
+    TVINSERTSTRUCTW insertion{.hParent = parent, .hInsertAfter = TVI_LAST};
+    insertion.item = {.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE,
+                      .state = TVIS_EXPANDED,
+                      .stateMask = TVIS_EXPANDED,
+                      .pszText = const_cast<wchar_t*>(label.c_str()),
+                      .iImage = image,
+                      .iSelectedImage = image};
+    const HTREEITEM item = TreeView_InsertItem(Handle(), &insertion);
+    if (!item)
+        throw std::bad_alloc();
+
+    m_entries.emplace(item, std::move(entry));
+    return item;
+}
+
+int CStoreTree::AddStoreImage(IConfigurationNode& storeType)
+{
+    const ComPtr<IConfigurationBytes> bytes = storeType.GetBytes(L"icon");
+    const UniqueIcon icon = bytes ? IconFromBytes(bytes->GetData(), bytes->GetSize()) : UniqueIcon();
+    const int image = icon ? m_images.Add(icon.get()) : -1;
+    return image < 0 ? ePlainStoreImage : image;
+}
+
+CStoreTree::Entry CStoreTree::GetSelectedEntry() const
+{
+    const auto found = m_entries.find(TreeView_GetSelection(Handle()));
+    return found != m_entries.end() ? found->second : Entry();
+}
+
+bool CStoreTree::IsPointerOnItem() const noexcept
+{
+    TVHITTESTINFO hit{.pt = ScreenToClient(CPoint::FromLParam(GetMessagePos()))};
+    return TreeView_HitTest(Handle(), &hit) && (hit.flags & TVHT_ONITEM);
+}
