@@ -178,4 +178,9 @@ RegInfo ReadRegInfo(const String& path)
     {
         throw Refusal{error.getMessage()};
     }
+    catch (const xercesc::DOMException& error)
+    {
+        // Such as for an unknown version of XML. No exception of Xerces may outlive its Terminate.
+        throw Refusal{error.getMessage()};
+    }
 }
