@@ -24,8 +24,8 @@ public:
     const wchar_t* name = L"Pump";
     bool hasProperties = true;
     ComPtr<IUnknown> instance;
-    /// What the host does while it is asked for the name.
-    std::function<void()> onName = [] {};
+    /// What the host does the next time that it is asked for the number of properties.
+    std::function<void()> onCount;
 
     HRESULT STDMETHODCALLTYPE get_Instance(IUnknown** out) noexcept override
     {
@@ -35,11 +35,7 @@ public:
     {
         return hasProperties ? ReturnObject(out, [&] { return MakeObject<Properties>(this); }) : E_FAIL;
     }
-    HRESULT STDMETHODCALLTYPE get_Name(BSTR* out) noexcept override
-    {
-        onName();
-        return Answer(out, name);
-    }
+    HRESULT STDMETHODCALLTYPE get_Name(BSTR* out) noexcept override { return Answer(out, name); }
     HRESULT STDMETHODCALLTYPE get_Type(BSTR* out) noexcept override { return Answer(out, L"Device"); }
 
     HRESULT STDMETHODCALLTYPE get_Path(BSTR*) noexcept override { return E_NOTIMPL; }
@@ -89,6 +85,8 @@ private:
         }
         HRESULT STDMETHODCALLTYPE get_Count(long* out) noexcept override
         {
+            if (const auto action = std::exchange(m_element->onCount, nullptr))
+                action();
             return ReturnValue(out, [&] { return m_element->properties.size(); });
         }
         HRESULT STDMETHODCALLTYPE Add(BSTR, VARIANT, IProperty**) noexcept override { return E_NOTIMPL; }

@@ -254,8 +254,8 @@ TEST_F(PropertyList, AnElementMayEmptyTheGridWhileItIsBeingRead)
 {
     const ComPtr<FakeElement> element = MakePump();
     m_list->SetElement(element.get());
-    element->onName = [&] { m_list->SetElement(nullptr); };
-    Grid().Redraw();
+    element->onCount = [&] { m_list->SetElement(nullptr); };
+    EXPECT_EQ(Text(1, 1), L"");
     EXPECT_EQ(Grid().GetRowCount(), 0);
 }
 
