@@ -3,6 +3,7 @@
 #include "base/hv/qar/osdep/SharedLibrary.h"
 #include "main/Paths.h"
 
+#include <runtime/Configuration.h>
 #include <runtime/EntryPoints.h>
 
 #include <stdexcept>
@@ -42,4 +43,16 @@ ComPtr<IDataCacheInstance> InstanceObject(const ComPtr<IRuntimeStore>& store, st
     if (!instance)
         throw std::runtime_error("the store has no such instance");
     return Query<IDataCacheInstance>(Query<IRuntimeStoreSource>(store)->GetRepresentingObject(instance));
+}
+
+std::wstring NamesIn(IRuntimeContainer* container)
+{
+    if (!container)
+        return L"(none)";
+
+    std::wstring names;
+    for (long index = 0; index < container->Count(); ++index)
+        names.append(index == 0 ? L"" : L",")
+            .append(Query<IConfigurationNode>(container->Item(index))->GetText(L"name"));
+    return names;
 }

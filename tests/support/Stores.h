@@ -5,6 +5,7 @@
 #include "base/com/ComPtr.h"
 
 #include <datacache/Structure.h>
+#include <runtime/Container.h>
 #include <runtime/Environment.h>
 #include <runtime/Instance.h>
 #include <runtime/Store.h>
@@ -22,3 +23,6 @@ ToStructureDa& DataCacheOf(const ComPtr<IRuntimeStore>& store);
 /// The runtime's object for an instance, by its entity and its id.
 ComPtr<IDataCacheInstance> InstanceObject(const ComPtr<IRuntimeStore>& store, std::wstring_view entity,
                                           std::int64_t id);
+
+/// The "name" of each instance, joined by ","; "(none)" for null.
+std::wstring NamesIn(IRuntimeContainer* container);

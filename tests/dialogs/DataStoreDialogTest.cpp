@@ -1,0 +1,116 @@
+#include "DialogsTest.h"
+#include "StandInClass.h"
+
+#include <orvcontrols.h>
+
+namespace
+{
+
+class DataStoreDialog : public DialogsTest
+{
+protected:
+    /// "name|type|parameters" after the dialog; it is shown only when there is a user.
+    std::wstring Choose(const User& user)
+    {
+        std::optional<ExpectedDialog> dialog;
+        if (user)
+            dialog.emplace(L"Data Storage Manager", user);
+
+        String name = L"old", storeType, parameters = L"old";
+        m_api.ShowDataStoreBrowser(m_dialogs.get(), &name, &storeType, &parameters, &m_status);
+        return Exact(name + L"|" + storeType + L"|" + parameters);
+    }
+
+    /// The place on the screen of the row whose text begins so.
+    static CPoint RowOf(HWND dialog, std::wstring_view start)
+    {
+        const HWND tree = FindChildOfClass(dialog, WC_TREEVIEWW);
+        for (HTREEITEM item = TreeView_GetRoot(tree); item; item = TreeView_GetNextVisible(tree, item))
+        {
+            wchar_t text[128]{};
+            TVITEMW row{.mask = TVIF_TEXT, .hItem = item, .pszText = text, .cchTextMax = std::size(text)};
+            TreeView_GetItem(tree, &row);
+            CRect rect;
+            std::memcpy(static_cast<RECT*>(&rect), &item, sizeof item);
+            if (std::wstring_view(text).starts_with(start) &&
+                SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)))
+                return ScreenPoint(tree, rect.Center());
+        }
+        throw std::runtime_error("The tree has no such row.");
+    }
+};
+
+TEST_F(DataStoreDialog, CompletesADataStoreChosenByName)
+{
+    const std::wstring expected = L"Calibration records|SQL|<server>lab-db</server><user>reader</user>";
+    const auto clickAndOpen = [](HWND dialog) {
+        Click(RowOf(dialog, L"Calibration"));
+        Photograph(L"data-stores");
+        Accept(dialog);
+    };
+    EXPECT_EQ(Choose(clickAndOpen), expected);
+    EXPECT_EQ(Choose([](HWND dialog) { DoubleClick(RowOf(dialog, L"Calibration")); }), expected);
+
+    const auto typeAndEnter = [](HWND) {
+        TypeText(L"Cal");
+        PressKey(VK_RETURN);
+    };
+    EXPECT_EQ(Choose(typeAndEnter), expected);
+    EXPECT_EQ(TakeStatus(), 0);
+}
+
+TEST_F(DataStoreDialog, AsksForTheParametersOfAStoreTypeAndStaysWhenThatIsCanceled)
+{
+    const ExpectedDialog canceled(L"Open Data Store", Cancel);
+    const auto user = [](HWND dialog) {
+        Click(RowOf(dialog, L"SQL"));
+        Accept(dialog);
+
+        const ExpectedDialog answered(L"Open Data Store", [](HWND) {
+            TypeText(L"north");
+            PressKey(VK_RETURN);
+        });
+        DoubleClick(RowOf(dialog, L"AOP"));
+    };
+    EXPECT_EQ(Choose(user), LR"(|AOP|<server>north</server><user></user><pwd s="0"></pwd>)");
+    EXPECT_EQ(TakeStatus(), 0);
+}
+
+TEST_F(DataStoreDialog, GivesHelpGrowsAndCloses)
+{
+    const auto user = [](HWND dialog) {
+        PressKey(VK_F1);
+        ClickItem(dialog, IDC_DIALOG_HELP);
+
+        const HWND tree = FindChildOfClass(dialog, WC_TREEVIEWW);
+        const CRect treeBefore = PlaceOf(tree), helpBefore = PlaceOf(GetDlgItem(dialog, IDC_DIALOG_HELP));
+        const CSize growth(60, 40);
+        Place(dialog, {PlaceOf(dialog).TopLeft(), PlaceOf(dialog).Size() + growth});
+        EXPECT_EQ(PlaceOf(tree).Size(), treeBefore.Size() + growth);
+        EXPECT_EQ(PlaceOf(GetDlgItem(dialog, IDC_DIALOG_HELP)), helpBefore.Offset(growth.cx, growth.cy));
+        Cancel(dialog);
+    };
+    EXPECT_EQ(Choose(user), L"old||old");
+    EXPECT_EQ(TakeStatus(), -3001);
+    EXPECT_EQ(m_helpIds, (std::vector{10112, 10112}));
+}
+
+TEST_F(DataStoreDialog, WorksWithAnotherMakersTree)
+{
+    StandInClass tree(__uuidof(ORVDatabaseTree));
+    const auto user = [&](HWND dialog) {
+        Accept(dialog);
+        EXPECT_EQ(tree.TakeCalls(), L"2(&,&)");
+        tree.Newest().Fire(3, L"ignored");
+        tree.Newest().Fire(6, 77);
+        tree.Newest().Fire(4, L"", L"Not configured");
+    };
+    EXPECT_EQ(Choose(user), L"Not configured||");
+    EXPECT_EQ(m_helpIds, std::vector{77});
+
+    tree.RefuseCreation();
+    EXPECT_EQ(Choose(nullptr), L"old||old");
+    EXPECT_EQ(TakeStatus(), -3002);
+}
+
+} // namespace

@@ -1,0 +1,304 @@
+#include "base/com/GlobalData.h"
+#include "base/com/Variant.h"
+#include "main/TempFolder.h"
+#include "main/Text.h"
+#include "module/environment/InstallPaths.h"
+#include "module/transfer/ClipboardFormats.h"
+#include "module/transfer/IDataObjectImpl.h"
+#include "module/transfer/QueryConditionListImpl.h"
+#include "support/HostApi.h"
+#include "support/Pump.h"
+#include "support/ScratchRegistry.h"
+#include "support/Status.h"
+#include "support/Stores.h"
+
+#include <runtime/Configuration.h>
+
+#include <fstream>
+
+using namespace hv::orv;
+
+namespace
+{
+
+ULONG ReferencesTo(IUnknown* object)
+{
+    object->AddRef();
+    return object->Release();
+}
+
+class Exports : public testing::Test
+{
+protected:
+    /// Calls an export that takes a handle, and tells whether it answered anything.
+    struct Call
+    {
+        const char* name;
+        int textCount;
+        std::function<bool(IDialogs*, IDragDrop*, String* const* texts, int* status)> run;
+    };
+
+    std::vector<Call> AllCalls()
+    {
+        return {
+            {"ShowDataStoreBrowser", 3,
+             [&](auto d, auto, auto t, auto s) { return m_api.ShowDataStoreBrowser(d, t[0], t[1], t[2], s), false; }},
+            {"ShowTreeNodeBrowser", 3,
+             [&](auto d, auto, auto t, auto s) {
+                 return m_api.ShowTreeNodeBrowser(d, m_store.get(), t[0], t[1], t[2], nullptr, s);
+             }},
+            {"ClearCache", 0, [&](auto d, auto, auto, auto s) { return m_api.ClearCache(d, nullptr, s), false; }},
+            {"VerifyAuthentication", 3,
+             [&](auto d, auto, auto t, auto s) {
+                 return m_api.VerifyAuthentication(d, nullptr, t[0], t[1], t[2], s), false;
+             }},
+            {"EditParameter", 4,
+             [&](auto d, auto, auto t, auto s) { return m_api.EditParameter(d, t[0], t[1], t[2], t[3], s), false; }},
+            {"LoadParameter", 3,
+             [&](auto d, auto, auto t, auto s) { return m_api.LoadParameter(d, t[0], t[1], t[2], s), false; }},
+            {"SaveParameter", 3,
+             [&](auto d, auto, auto t, auto s) { return m_api.SaveParameter(d, t[0], t[1], t[2], s), false; }},
+            {"GetFilename", 6,
+             [&](auto d, auto, auto t, auto s) {
+                 int index = 0;
+                 return m_api.GetFilename(d, t[0], &index, t[1], t[2], t[3], t[4], t[5], eFileDialogOpen, s);
+             }},
+            {"GetDataObject", 0,
+             [&](auto, auto d, auto, auto s) { return m_api.GetDataObject(d, m_instance.get(), nullptr, s); }},
+            {"CreateContainer", 0,
+             [&](auto, auto d, auto, auto s) { return m_api.CreateContainer(d, nullptr, m_environment.get(), s); }},
+            {"GetPersistentKey", 0, [&](auto, auto d, auto, auto s) { return m_api.GetPersistentKey(d, nullptr, s); }},
+            {"ContainsORVFormat", 0,
+             [&](auto, auto d, auto, auto s) { return m_api.ContainsORVFormat(d, nullptr, s); }},
+        };
+    }
+
+    template <class Action>
+    static int StatusAfter(Action action)
+    {
+        int status = 0;
+        action(&status);
+        return status;
+    }
+
+    static ComPtr<CQueryConditionListImpl> MakeConditions()
+    {
+        const auto conditions = MakeObject<CQueryConditionListImpl>();
+        EXPECT_EQ(conditions->AddCondition(L"Test", L"name", 0, Variant(L"Prüfung <\u03A9>")), S_OK);
+        return conditions;
+    }
+
+    const HostApi m_api;
+    const ComPtr<IRuntimeEnvironment> m_environment = TestEnvironment();
+    const ComPtr<IRuntimeStore> m_store = OpenSampleStore();
+    const ComPtr<IDataCacheInstance> m_instance = InstanceObject(m_store, L"Test", 2);
+    const std::wstring m_instanceName = Exact(Query<IConfigurationNode>(m_instance)->GetText(L"name"));
+    int m_status = 0;
+    const ComPtr<IDialogs> m_dialogs = Adopt(m_api.CreateDialogs(m_environment.get(), &m_status));
+    const ComPtr<IDragDrop> m_dragDrop = Adopt(m_api.CreateDragDrop(&m_status));
+};
+
+TEST_F(Exports, FollowTheStatusConvention)
+{
+    String text = L"text";
+    for (const Call& call : AllCalls())
+    {
+        SCOPED_TRACE(call.name);
+        std::vector<String*> texts(call.textCount, &text);
+        EXPECT_FALSE(call.run(m_dialogs.get(), m_dragDrop.get(), texts.data(), nullptr));
+
+        int status = -5;
+        EXPECT_FALSE(call.run(m_dialogs.get(), m_dragDrop.get(), texts.data(), &status));
+        EXPECT_EQ(status, -5);
+
+        status = 7;
+        EXPECT_FALSE(call.run(nullptr, nullptr, texts.data(), &status));
+        EXPECT_EQ(status, -1010);
+
+        for (String*& missing : texts)
+        {
+            missing = nullptr;
+            status = 0;
+            EXPECT_FALSE(call.run(m_dialogs.get(), m_dragDrop.get(), texts.data(), &status));
+            EXPECT_EQ(status, -1007);
+            missing = &text;
+        }
+    }
+}
+
+TEST_F(Exports, CreateObjectsThatOfferOnlyTheirOwnInterface)
+{
+    int status = -5;
+    EXPECT_FALSE(m_api.CreateDialogs(m_environment.get(), &status));
+    EXPECT_FALSE(m_api.CreateDragDrop(&status));
+    EXPECT_FALSE(m_api.CreateDragDrop(nullptr));
+    EXPECT_EQ(StatusAfter([&](int* s) { EXPECT_FALSE(m_api.CreateDialogs(nullptr, s)); }), -1010);
+
+    const ULONG before = ReferencesTo(m_environment.get());
+    status = 7;
+    IDialogs* const dialogs = m_api.CreateDialogs(m_environment.get(), &status);
+    EXPECT_EQ(status, 7);
+    EXPECT_EQ(ReferencesTo(m_environment.get()), before + 1);
+    EXPECT_TRUE(Query<IDialogs>(dialogs) && Query<IUnknown>(dialogs) && Query<IDragDrop>(m_dragDrop));
+    EXPECT_FALSE(Query<IDataObject>(dialogs) || Query<IDragDrop>(dialogs) || Query<IDialogs>(m_dragDrop));
+    EXPECT_EQ(dialogs->Release(), 0u);
+    EXPECT_EQ(ReferencesTo(m_environment.get()), before);
+}
+
+TEST_F(Exports, LetNoExceptionOut)
+{
+    struct Thrower final : ComObject<IDataObject>
+    {
+        HRESULT STDMETHODCALLTYPE GetData(FORMATETC*, STGMEDIUM*) override { throw std::bad_alloc(); }
+        HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC*) override { throw "of no known kind"; }
+        HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
+    };
+    const auto broken = MakeObject<Thrower>();
+    IDragDrop* const handle = m_dragDrop.get();
+
+    EXPECT_EQ(StatusAfter([&](int* s) { m_api.GetPersistentKey(handle, broken.get(), s); }), -800);
+    EXPECT_EQ(StatusAfter([&](int* s) { m_api.ContainsORVFormat(handle, broken.get(), s); }), -1001);
+    EXPECT_EQ(StatusAfter([&](int* s) { m_api.GetDataObject(handle, m_instance.get(), broken.get(), s); }), -1010);
+    EXPECT_EQ(StatusOf([&] { handle->PutQueryConditions(MakeConditions().get(), broken.get()); }), -1010);
+
+    const String text;
+    const auto withoutIndex = [&](int* s) {
+        m_api.GetFilename(m_dialogs.get(), &text, nullptr, &text, &text, &text, &text, &text, eFileDialogOpen, s);
+    };
+    EXPECT_EQ(StatusAfter(withoutIndex), -1007);
+}
+
+TEST_F(Exports, PutAnInstanceOnADataObjectAndFindItAgain)
+{
+    const auto made = Adopt(m_api.GetDataObject(m_dragDrop.get(), m_instance.get(), nullptr, &m_status));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(ReferencesTo(made.get()), 1u);
+
+    const ComPtr<IDataObject> given = CreateDataObject();
+    EXPECT_FALSE(m_api.ContainsORVFormat(m_dragDrop.get(), given.get(), &m_status));
+    EXPECT_EQ(m_api.GetDataObject(m_dragDrop.get(), m_instance.get(), given.get(), &m_status), given.get());
+    EXPECT_EQ(ReferencesTo(given.get()), 1u);
+    EXPECT_TRUE(m_api.ContainsORVFormat(m_dragDrop.get(), given.get(), &m_status));
+
+    const std::unique_ptr<String> key(m_api.GetPersistentKey(m_dragDrop.get(), given.get(), &m_status));
+    ASSERT_TRUE(key);
+    EXPECT_EQ(Exact(*key), Exact(Query<IConfigurationNode>(m_instance)->GetPersistentKey()));
+
+    const auto found = Adopt(m_api.CreateContainer(m_dragDrop.get(), made.get(), m_environment.get(), &m_status));
+    EXPECT_EQ(NamesIn(found.get()), m_instanceName);
+    EXPECT_EQ(m_status, 0);
+}
+
+TEST_F(Exports, TellMissingArgumentsFromMissingFormats)
+{
+    IDragDrop* const handle = m_dragDrop.get();
+    const ComPtr<IDataObject> empty = CreateDataObject();
+
+    EXPECT_EQ(StatusAfter([&](int* s) { m_api.GetDataObject(handle, nullptr, nullptr, s); }), -1010);
+    EXPECT_EQ(StatusAfter([&](int* s) { m_api.GetDataObject(handle, empty.get(), nullptr, s); }), -1010);
+    EXPECT_EQ(StatusAfter([&](int* s) { m_api.ContainsORVFormat(handle, nullptr, s); }), -1010);
+    EXPECT_EQ(StatusAfter([&](int* s) { m_api.CreateContainer(handle, empty.get(), nullptr, s); }), -1010);
+    EXPECT_EQ(StatusOf([&] { handle->PutQueryConditions(nullptr, empty.get()); }), -1010);
+    EXPECT_EQ(StatusOf([&] { handle->GetQueryConditions(nullptr); }), -1010);
+    EXPECT_EQ(StatusOf([&] { handle->ContainsQueryConditions(nullptr); }), -1010);
+
+    EXPECT_EQ(StatusAfter([&](int* s) { m_api.GetPersistentKey(handle, empty.get(), s); }), -1005);
+    EXPECT_EQ(StatusAfter([&](int* s) { m_api.CreateContainer(handle, empty.get(), m_environment.get(), s); }), -1005);
+    EXPECT_EQ(StatusOf([&] { handle->GetQueryConditions(empty.get()); }), -1005);
+    EXPECT_FALSE(handle->ContainsQueryConditions(empty.get()) || handle->ContainsKeyListFormat(empty.get()));
+
+    ASSERT_EQ(SetGlobalText(*empty, GetQueryConditionsFormatEtc().cfFormat, L"<broken", GMEM_MOVEABLE), S_OK);
+    EXPECT_EQ(StatusOf([&] { handle->GetQueryConditions(empty.get()); }), -1010);
+}
+
+TEST_F(Exports, GiveTheCallerAReferenceWithQueryConditions)
+{
+    const ComPtr<IDataObject> given = CreateDataObject();
+    const auto answered = Adopt(m_dragDrop->PutQueryConditions(MakeConditions().get(), given.get()));
+    EXPECT_EQ(answered, given);
+    EXPECT_EQ(ReferencesTo(given.get()), 2u);
+    EXPECT_TRUE(m_dragDrop->ContainsQueryConditions(given.get()));
+    EXPECT_EQ(m_dragDrop->PutQueryConditions(MakeConditions().get(), nullptr)->Release(), 0u);
+}
+
+TEST_F(Exports, NeedTheRuntimeForAKeyList)
+{
+    // The offset of the first key, 4, as two units; the key; and the empty key that ends the list.
+    const String list =
+        String(L"\4\0", 2) + Query<IConfigurationNode>(m_instance)->GetPersistentKey() + String(1, L'\0');
+    const ComPtr<IDataObject> dataObject = CreateDataObject();
+    ASSERT_EQ(SetGlobalText(*dataObject, GetNonAbsFormatEtc().cfFormat, list, GMEM_MOVEABLE), S_OK);
+    EXPECT_TRUE(m_dragDrop->ContainsKeyListFormat(dataObject.get()));
+    EXPECT_EQ(StatusOf([&] { m_dragDrop->CreateContainerFromKeyList(dataObject.get()); }), -1006);
+
+    m_api.Init();
+    EXPECT_EQ(NamesIn(Adopt(m_dragDrop->CreateContainerFromKeyList(dataObject.get())).get()), m_instanceName);
+    m_api.Cleanup();
+}
+
+TEST_F(Exports, CarryInstancesAndConditionsToAnotherProcessAndBack)
+{
+    const auto keyOf = [](const auto& instance) { return Query<IConfigurationNode>(instance)->GetPersistentKey(); };
+    const auto instances = m_environment->CreateContainer(keyOf(InstanceObject(m_store, L"Measurement", 3)));
+    instances->AddKeys(std::array{keyOf(InstanceObject(m_store, L"Test", 1)), keyOf(m_instance)});
+    const auto copied = Adopt(m_dragDrop->PutQueryConditions(MakeConditions().get(), nullptr));
+    m_api.GetDataObject(m_dragDrop.get(), instances.get(), copied.get(), &m_status);
+    ASSERT_EQ(OleSetClipboard(copied.get()), S_OK);
+
+    // The data is rendered when the peer asks for it, so this process has to keep taking messages.
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(CreateProcessW(BinPath(L"test_clipboard_peer.exe").c_str(), nullptr, nullptr, nullptr, FALSE, 0,
+                               nullptr, nullptr, &startup, &started));
+    const UniqueKernelHandle peer(started.hProcess), thread(started.hThread);
+    EXPECT_TRUE(
+        PumpUntil([&] { return WaitForSingleObject(peer.get(), 0) == WAIT_OBJECT_0; }, std::chrono::minutes(2)));
+    DWORD instancesSeen = 0;
+    GetExitCodeProcess(peer.get(), &instancesSeen);
+    EXPECT_EQ(static_cast<int>(instancesSeen), 3);
+
+    ComPtr<IDataObject> pasted;
+    ASSERT_EQ(OleGetClipboard(pasted.put()), S_OK);
+    const auto answer = Adopt(m_api.CreateContainer(m_dragDrop.get(), pasted.get(), m_environment.get(), &m_status));
+    EXPECT_EQ(NamesIn(answer.get()), m_instanceName);
+
+    const auto conditions = Adopt(m_dragDrop->GetQueryConditions(pasted.get()));
+    ASSERT_EQ(conditions->Count(), 1);
+    Variant value;
+    *value.put() = Adopt(conditions->Item(0))->GetValue();
+    EXPECT_STREQ(value.bstrVal, L"Prüfung <\u03A9>");
+    OleSetClipboard(nullptr);
+}
+
+TEST_F(Exports, RegisterAnExistingOvxFileAfterAsking)
+{
+    const TempFolder folder;
+    const String file = folder.Path(L"importlet.ovx");
+    EXPECT_EQ(StatusOf([&] { m_dialogs->RegisterOvxFile(file); }), -1007);
+    EXPECT_EQ(StatusOf([&] { m_dialogs->RegisterOvxFile(L"."); }), -1007);
+
+    std::ofstream(file.c_str()).put('x');
+    const ScratchRegistry machine(HKEY_LOCAL_MACHINE);
+    EXPECT_FALSE(m_dialogs->RegisterOvxFile(file));
+    EXPECT_EQ(RegistryText(HKEY_LOCAL_MACHINE, L"Software\\Halvern\\Common\\ORVDeferredRegistration", L"orv_internal"),
+              Exact(file));
+
+    SetRegistryText(HKEY_LOCAL_MACHINE, kInstallKey, kBinDirValue, BinPath(L"test_complete"));
+    SetEnvironmentVariableW(L"FAKE_LOG", file.c_str());
+    SetEnvironmentVariableW(L"FAKE_EXIT_CODE", L"0");
+    EXPECT_TRUE(m_dialogs->RegisterOvxFile(file));
+    SetEnvironmentVariableW(L"FAKE_LOG", nullptr);
+    SetEnvironmentVariableW(L"FAKE_EXIT_CODE", nullptr);
+
+    std::string commandLine;
+    std::getline(std::ifstream(file.c_str()), commandLine);
+    EXPECT_NE(commandLine.find(" /ask "), std::string::npos);
+}
+
+} // namespace
