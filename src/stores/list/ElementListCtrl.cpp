@@ -17,6 +17,7 @@ constexpr int kIconSize = 16;
 constexpr int kDefaultImage = 0;
 /// Of the window and its columns, until they are fitted.
 constexpr int kInitialSize = 10;
+constexpr int kHeadingMargins = 18;
 
 constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
                              LVS_ALIGNLEFT | LVS_NOSORTHEADER;
@@ -67,7 +68,13 @@ void CElementListCtrl::OnSetFont(HFONT font)
 void CElementListCtrl::FitColumns()
 {
     for (int column = 0; column < GetColumnCount(); ++column)
+    {
         SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
+        // Wine's list view allows for narrower margins than its header draws, and would cut the heading.
+        const int headingWidth = GetStringWidth(GetColumnHeading(column)) + kHeadingMargins;
+        if (!(GetStyle() & LVS_NOCOLUMNHEADER) && GetColumnWidth(column) < headingWidth)
+            SetColumnWidth(column, headingWidth);
+    }
 }
 
 void CElementListCtrl::Fill(const std::vector<ElementRow>& rows)

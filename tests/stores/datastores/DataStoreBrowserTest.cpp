@@ -1,0 +1,154 @@
+#include "../ListHost.h"
+
+#include "base/ScopeExit.h"
+#include "base/hv/qar/osdep/WholeFile.h"
+#include "main/Text.h"
+#include "module/environment/Runtime.h"
+#include "stores/datastores/DSBElementCollImpl.h"
+#include "support/Input.h"
+#include "support/LateBound.h"
+#include "support/PrivateConfiguration.h"
+
+namespace
+{
+
+constexpr wchar_t kSections[] = L"[store_type]\nname = Y\ncontrol = ORV.ServerParameters.1\n"
+                                L"[store_definition]\nname = b\nparameter = <server>north</server>\n"
+                                L"[store_type]\nname = IndexService\n[store_definition]\nname = index\n"
+                                L"[store_type]\nname = x\n[store_definition]\nname = C\nprotected = 1\n"
+                                L"[store_definition]\nname = a\n";
+
+class DataStoreBrowser : public testing::Test
+{
+protected:
+    std::wstring Stored() const { return m_configuration.Names(L"/#store_definition"); }
+
+    void Rename(std::wstring_view name, std::wstring_view text, WORD closingKey = VK_RETURN) const
+    {
+        m_host.UseMenu(name, L"Rename...");
+        ASSERT_TRUE(ListView_GetEditControl(m_host.List()));
+        PressKey(VK_BACK);
+        TypeText(text);
+        PressKey(closingKey);
+    }
+
+    PrivateConfiguration m_configuration{kSections};
+    ListHost m_host{kDataStoreBrowser};
+};
+
+TEST_F(DataStoreBrowser, ListsByStoreTypeAndCountsInTheStoredOrder)
+{
+    EXPECT_EQ(m_host.Rows(), L"a,C,b");
+    EXPECT_EQ(m_host.Elements().Get(L"Count").ToLong(), 3);
+    const DispatchDriver first(m_host.Elements().Call(L"Item", 1).ToObject());
+    EXPECT_EQ(TextOf(first, L"Name") + TextOf(first, L"Type"), L"bY");
+    EXPECT_EQ(TextOf(first, L"StoreDefinition"), L"<server>north</server>");
+
+    EXPECT_EQ(m_host.UseMenu(L"a"), L"New...,Remove,Export...,Properties...,Rename...");
+    EXPECT_EQ(m_host.UseMenu(L"C"), L"New...,Export...,Properties...");
+}
+
+TEST_F(DataStoreBrowser, ARefreshReadsProtectionAgainButKeepsVisibility)
+{
+    m_host.Element(L"C").Put(L"Protected", 0);
+    m_host.Element(L"a").Put(L"Visible", 0);
+    EXPECT_NE(m_host.UseMenu(L"C").find(L"Remove"), std::wstring::npos);
+    m_host.Dispatch().Call(L"Refresh");
+    EXPECT_EQ(m_host.Element(L"C").Get(L"Protected").ToLong(), 1);
+    EXPECT_EQ(m_host.Rows(), L"C,b");
+
+    hv::qar::osdep::ReplaceUtf8File(m_configuration.File(), L"[nonsense");
+    EXPECT_EQ(m_host.As<IORVDataStoreBrowser>()->Refresh(), S_OK);
+    EXPECT_EQ(m_host.Rows(), L"C,b");
+}
+
+TEST_F(DataStoreBrowser, AHostRenamesADataStore)
+{
+    const DispatchDriver store = m_host.Element(L"a");
+    EXPECT_TRUE(Succeeded(store.Put(L"Name", L"A")));
+    EXPECT_EQ(m_host.Rows(), L"A,C,b");
+
+    m_host.Dispatch().Put(L"LockUpdate", true);
+    EXPECT_TRUE(Succeeded(store.Put(L"Name", L"new name")));
+    EXPECT_EQ(m_host.Rows(), L"A,C,b");
+    EXPECT_EQ(TextOf(m_host.Element(L"NEW NAME"), L"Type"), L"x");
+    m_host.Dispatch().Put(L"LockUpdate", false);
+    EXPECT_EQ(m_host.Rows(), L"C,new name,b");
+
+    // Neither needs the control.
+    const DispatchDriver elements = m_host.Elements();
+    m_host.CloseControl();
+    EXPECT_TRUE(Succeeded(store.Put(L"Name", L"last")));
+    EXPECT_TRUE(elements.Call(L"Exists", L"last").ToBool());
+    EXPECT_EQ(Stored(), L"b,index,C,last");
+}
+
+TEST_F(DataStoreBrowser, ARenamingThatIsNotStoredIsRefused)
+{
+    const DispatchDriver store = m_host.Element(L"a");
+    for (const std::wstring name : {L"", L"B", L"index", L"it's", L"a.b"})
+        EXPECT_TRUE(
+            Raised(store.Put(L"Name", name.c_str()), 235, L"Cannot set the name " + name + L" in the data storage."));
+    EXPECT_TRUE(Raised(m_host.Element(L"C").Put(L"Name", L"free"), 220, L"The property Name is a read-only property."));
+    {
+        const UniqueKernelHandle held = HoldFile(m_configuration.File());
+        EXPECT_EQ(Query<IPorvDSBElement>(store.get())->put_Name(Bstr(L"free").get()), E_FAIL);
+    }
+    EXPECT_EQ(Stored(), L"b,index,C,a");
+
+    m_configuration.Replace(L"[store_type]\nname = x\n");
+    EXPECT_EQ(Query<IPorvDSBElement>(store.get())->put_Name(Bstr(L"free").get()), E_FAIL);
+    EXPECT_EQ(TextOf(store, L"Name"), L"a");
+}
+
+TEST_F(DataStoreBrowser, TheUserRenamesInTheList)
+{
+    Rename(L"a", L"dropped", VK_ESCAPE);
+    {
+        const ExpectedMessageBox refusal;
+        Rename(L"a", L"B");
+        EXPECT_EQ(refusal.Text(), L"Cannot set the name B in the data storage.");
+    }
+    EXPECT_EQ(m_host.Rows(), L"a,C,b");
+
+    Rename(L"a", L"zeta");
+    EXPECT_EQ(m_host.Rows(), L"zeta,C,b");
+    EXPECT_EQ(Stored(), L"b,index,C,zeta");
+    EXPECT_EQ(TextOf(DispatchDriver(m_host.Dispatch().Get(L"FocusedElement").ToObject()), L"Name"), L"zeta");
+
+    // The next filling finds it under its new name.
+    m_host.Element(L"b").Put(L"Visible", 0);
+    EXPECT_EQ(m_host.Rows(), L"C,zeta");
+
+    m_host.Choose(L"C");
+    EXPECT_FALSE(ListView_EditLabel(m_host.List(), 0));
+}
+
+TEST_F(DataStoreBrowser, PropertiesStoreWhatTheUserConfirms)
+{
+    const DispatchDriver store = m_host.Element(L"b");
+    for (const auto& [button, server] : {std::pair(IDCANCEL, L"north"), std::pair(IDOK, L"south")})
+    {
+        const ExpectedDialog dialog(L"Data store properties [b]", [&](HWND window) {
+            EnterServer(window, L"south");
+            ClickItem(window, button);
+        });
+        EXPECT_EQ(m_host.Dispatch().Call(L"EditProperties", store.get()).ToLong(), button == IDOK);
+        for (const std::wstring& holder : {TextOf(store, L"StoreDefinition"), m_configuration.ReadFile()})
+            EXPECT_NE(holder.find(L"<server>" + Exact(server) + L"<"), std::wstring::npos);
+    }
+    EXPECT_EQ(m_host.Selected(), L"b");
+}
+
+TEST_F(DataStoreBrowser, TheOtherModeListsTheIndexes)
+{
+    porvInit();
+    const ScopeExit cleanUp(&porvCleanup);
+    const auto stores = MakeObject<CDSBElementCollImpl>();
+    stores->SetMode(StoreBrowserMode::Indexes);
+    stores->Reload();
+    ASSERT_EQ(stores->GetAll().size(), 1u);
+    EXPECT_TRUE(stores->Find(L"index"));
+}
+
+} // namespace
