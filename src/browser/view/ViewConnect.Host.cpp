@@ -5,6 +5,7 @@
 #include "browser/panes/PaneMenu.h"
 #include "framework/gui/KeyState.h"
 #include "module/transfer/DropSource.h"
+#include "module/transfer/IDataObjectImpl.h"
 #include "module/transfer/TransportData.h"
 #include "resources/browser/Ids.h"
 
@@ -139,7 +140,7 @@ void CViewConnect::Copy()
     const auto items = BuildSelectionTransport();
     Tell(&IAXToTreeBrowser::OnCopy, items.get(), Pane::UpperTree);
     if (const ComPtr<IDataObject> data = Render(*items))
-        OleSetClipboard(data.get());
+        PutOnClipboard(*data);
 }
 
 void CViewConnect::Paste()
