@@ -191,7 +191,7 @@ void CTreeController::RestoreExpansion() noexcept
             // The parent may be new: a meta node that was hidden when the state was saved.
             if (record.In(pane).parentExpanded)
                 tree.SetExpanded(items.Parent(item), true);
-            if (record.selected)
+            if (record.selected && items.RowOf(item) != widgets::TreeModel::kNoRow)
                 tree.SetCurrentItem(item);
         }
     }

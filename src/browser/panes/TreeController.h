@@ -70,7 +70,7 @@ public:
     void CollectSelection(Pane tree);
 
     void SaveExpansion() noexcept;
-    /// Also makes the last selected item current. Nobody is told.
+    /// Also makes the last selected item that has a row current. Nobody is told.
     void RestoreExpansion() noexcept;
 
     // These add or remove the column as the configuration now says.

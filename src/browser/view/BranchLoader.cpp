@@ -31,6 +31,7 @@ CBranchLoader::CBranchLoader(ITNBConfig& config, const CDataBaseIF& dataBase, CN
 int CBranchLoader::LoadChildren(CBrowseNode& node, const ToInstDa* postponed)
 {
     const ScopedValue postpone(m_postponed, postponed);
+    const ScopedValue reread(m_rereading, !node.GetChildren().empty());
     const int status = ReadChildren(node);
 
     // Not before all are there: a parent would pass the mark of its first child on to the others.
@@ -239,7 +240,7 @@ CBrowseNode& CBranchLoader::PlaceMeta(CBrowseNode& parent, const CBrowseNode::Su
         parent.AddChild(*node);
         node->hidden = !m_config.GetShowMetaInfo();
         m_marks.SetMarkable(*node, m_facts.IsOfMarkType(*node));
-        m_marks.InheritMark(*node);
+        m_marks.InheritMark(*node, parent);
     }
 
     node->position = position;
@@ -265,7 +266,8 @@ CBrowseNode& CBranchLoader::PlaceInstance(CBrowseNode& parent, ToInstDa* element
         node->listable = AbilitiesOf(*node).listable;
         m_selection.InheritSelection(*node);
         m_marks.SetMarkable(*node, AbilitiesOf(*node).markable);
-        m_marks.InheritMark(*node);
+        // A hidden node may be marked only because its children were, which says nothing about a newcomer.
+        m_marks.InheritMark(*node, m_rereading ? parent.ShownNode() : parent);
     }
     node->position = position;
     return *node;

@@ -79,6 +79,7 @@ private:
     CNodeFacts m_facts{m_config, m_dataBase};
 
     const ToInstDa* m_postponed = nullptr;
+    bool m_rereading = false;
     std::optional<Abilities> m_lastAbilities;
     /// The nodes whose children have been read, each before its parent.
     Nodes m_unsettled;

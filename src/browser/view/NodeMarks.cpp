@@ -125,9 +125,9 @@ void CNodeMarks::SetMarkable(CBrowseNode& node, bool markable)
         m_rows.Update(node);
 }
 
-void CNodeMarks::InheritMark(CBrowseNode& node)
+void CNodeMarks::InheritMark(CBrowseNode& node, const CBrowseNode& ancestor)
 {
-    if (Changes unreported; node.GetParent()->IsMarked())
+    if (Changes unreported; ancestor.IsMarked())
         SetMark(node, true, unreported);
 }
 

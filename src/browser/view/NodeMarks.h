@@ -30,8 +30,8 @@ public:
 
     /// Gives the node a check box with the state of its twins, or takes it away.
     void SetMarkable(CBrowseNode& node, bool markable);
-    /// For a node that has just come below its parent: it is marked when that is.
-    void InheritMark(CBrowseNode& node);
+    /// For a node that has just come below `ancestor`: it is marked when that is.
+    void InheritMark(CBrowseNode& node, const CBrowseNode& ancestor);
     /// The node is about to be deleted or to lose its check box: a markable twin takes over its place in the list.
     void Forget(CBrowseNode& node);
     void Clear() noexcept { m_marked.Clear(); }

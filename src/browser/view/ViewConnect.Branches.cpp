@@ -108,9 +108,10 @@ void CViewConnect::DestroyNode(CBrowseNode& node)
     m_nodes.Destroy(node);
 }
 
+/// The mark of a meta node does not count: without its children it could not be kept true.
 bool CViewConnect::IsListed(const CBrowseNode& node) const
 {
-    return m_marks.Marked().Contains(node) || m_selection.Selected().Contains(node) ||
+    return (node.IsInstance() && m_marks.Marked().Contains(node)) || m_selection.Selected().Contains(node) ||
            m_lists.GetSearchList().Contains(&node);
 }
 

@@ -70,6 +70,7 @@ void CViewConnect::NotifyContextMenu(CBrowseNode* node, IMenuPointsImpl* points,
         AddMenuPoint(*points, IDS_BROWSER_FIND, ID_BROWSER_FIND);
     }
 
+    // A view that the host has taken off the screen meanwhile shows no menu.
     const auto self = shared_from_this();
     const HWND parent = GetParent();
     Tell(&IAXToTreeBrowser::OnShowingContextMenu, InstanceOrNull(node), points, show, pane);

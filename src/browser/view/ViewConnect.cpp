@@ -28,10 +28,7 @@ CViewConnect::CViewConnect(std::unique_ptr<ITNBConfig> config) : m_config(std::m
     m_filter.SetDataBase(m_dataBase.get());
     m_trees.SetView(this);
 
-    if (!Create({.parent = HWND_MESSAGE,
-                 .rect = {{}, kFirstSize},
-                 .style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
-                 .text = L"ViewConnectionLayer"}))
+    if (!Create({.parent = HWND_MESSAGE, .rect = {{}, kFirstSize}, .text = L"ViewConnectionLayer"}))
         hv::orv::ThrowException(L"the browser's windows cannot be created", hv::orv::eStatusBrowserFailed);
 }
 

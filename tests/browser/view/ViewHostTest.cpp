@@ -61,11 +61,14 @@ TEST_F(ViewHost, ThePropertiesFollowTheLeftButtonAndTheMenu)
     Open();
     Expand(L"");
     ClickItem(L"Brake");
+    IPaneOwner& owner = *view;
+    owner.NotifyFocus(Node(L"Engine"), MK_RBUTTON, Pane::UpperTree);
+    owner.NotifyFocus(Node(L"Engine"), MK_LBUTTON, Pane::SearchList);
+    EXPECT_EQ(view->GetListController().GetPropertyNode(), Node(L"Brake"));
     {
         const ExpectedMenu menu;
         RightClick(PointOf(L"Engine"));
         EXPECT_EQ(menu.Texts().back(), L"Find...");
-        EXPECT_EQ(view->GetListController().GetPropertyNode(), Node(L"Brake"));
     }
 
     view->SetShowSearchList(false);
@@ -92,7 +95,8 @@ TEST_F(ViewHost, CopiesTheSelectionAndPastesOnTheFocusedNode)
     ClickItem(L"Brake/Cold", {VK_CONTROL});
     PressKey('C', {VK_CONTROL});
     const ComPtr<IRuntimeStore> store = view->GetStoreInterface();
-    EXPECT_EQ(copied, (std::vector{InstanceObject(store, L"Measurement", 2), InstanceObject(store, L"Measurement", 1)}));
+    EXPECT_EQ(copied,
+              (std::vector{InstanceObject(store, L"Measurement", 2), InstanceObject(store, L"Measurement", 1)}));
     EXPECT_TRUE(IsClipboardFormatAvailable(KeyFormat()));
 
     PressKey('V', {VK_CONTROL});

@@ -37,7 +37,7 @@ TEST_F(ViewMarks, TheUnreadRestIsMarkedOnlyThroughTheParent)
 
     view->UnmarkElement(Node(L"Measurement"));
     view->MarkElement(Node(L"Measurement"));
-    EXPECT_EQ(Shown(), L"Brake Engine Continue... Measurement+(Cold+ Hot+ Continue...)");
+    EXPECT_EQ(Shown(), L"Brake Engine Measurement+(Cold+ Hot+ Continue...) Continue...");
     view->ContinuePage(Node(L"Measurement/Continue..."));
     EXPECT_EQ(Marked(), L"Cold Hot Idle");
 }

@@ -2,7 +2,11 @@
 
 #include "resources/browser/Images.h"
 
-using ViewPaging = ViewTest;
+class ViewPaging : public ViewTest
+{
+protected:
+    ViewPaging() { cache->SetFormatString(DataCache::eR64Da, L"%g"); }
+};
 
 namespace
 {
@@ -121,7 +125,6 @@ TEST_F(ViewPaging, MetaInformationComesAndGoesAroundTheInstances)
 {
     Open();
     Expand(L"Brake/Cold");
-    ClickItem(L"Brake/Hot");
     ClickCheckBox(L"Brake/Cold");
     ClickItem(L"Brake/Hot");
 

@@ -30,9 +30,9 @@ TEST_F(ViewRefresh, MergesTheStoreIntoWhatIsExpanded)
         if (meta)
             view->ToggleMetaInfo();
         EXPECT_EQ(Shown(), L"Brake(Warm*(Force Speed)) Engine");
-        // "Idle" was all that "Engine" had, so their meta node is marked, and the newcomer with it.
-        EXPECT_EQ(Shown(Pane::LowerTree), L"Brake Engine(Idle+ m4+)");
-        EXPECT_EQ(Rows(), L"Warm Idle+ m4+");
+        // "Idle" was all that "Engine" had, so their meta node is marked: where that is seen, the newcomer follows it.
+        EXPECT_EQ(Shown(Pane::LowerTree), meta ? L"Brake Engine(Idle+ m4+)" : L"Brake Engine(Idle+ m4)");
+        EXPECT_EQ(Rows(), meta ? L"Warm Idle+ m4+" : L"Warm Idle+");
         EXPECT_EQ(view->GetTreeController().GetCaretNode(Pane::UpperTree), cold.get());
         EXPECT_EQ(host.Take(), Reports());
     }
@@ -60,6 +60,20 @@ TEST_F(ViewRefresh, ACollapsedBranchGoesButItsMarksAndSelectionStay)
     ClickItem(L"Engine");
     EXPECT_EQ(Marked() + Selected() + Rows(), L"");
     EXPECT_FALSE(cold.get() || hot.get());
+}
+
+TEST_F(ViewRefresh, AMarkThatTheHostRemovedDoesNotComeBackWithItsBranch)
+{
+    Open();
+    Expand(L"Brake");
+    view->MarkElement(Node(L"Brake/Cold"));
+    view->MarkElement(Node(L"Brake/Hot"));
+    Collapse(L"Brake");
+    view->UpdateBranch(nullptr);
+
+    view->UnmarkElement(view->GetMarkedInstance(0));
+    Expand(L"Brake");
+    EXPECT_EQ(Shown(), L"Brake(Cold Hot+) Engine");
 }
 
 TEST_F(ViewRefresh, MarksOnALaterPageStayWhileTheirInstancesDo)
@@ -166,6 +180,8 @@ TEST_F(ViewSearch, ResultsLastUntilTheNextSearch)
     EXPECT_EQ(Rows(Pane::SearchList), L"Cold Idle+");
 
     Find(L"");
+    EXPECT_EQ(Rows(Pane::SearchList), L"Cold Hot Idle+");
+    Find(L"");
     EXPECT_EQ(Rows(Pane::SearchList), L"");
     const CNodeRef idle = view->GetMarkedInstance(0);
     EXPECT_EQ(view->GetAddressText(*idle.get()), L"/[Measurement]Idle[]");
@@ -195,8 +211,8 @@ TEST_F(ViewSearch, AResultIsShownInATreeWithoutReadingTheListsAroundIt)
         {kChain, true, L"Test/Brake/children", L"Test(Brake(children(Hot* Continue...)) Continue...)",
          L"Test(Brake(children(Cold Hot*)) Continue...)"},
         {kChain, false, L"Brake", L"Brake(Hot* Continue...) Continue...", L"Brake(Cold Hot*) Continue..."},
-        {kTwoWays, true, L"Brake", L"Measurement Brake(Hot* Continue...) Continue...",
-         L"Measurement Brake(Cold Hot*) Continue..."},
+        {kTwoWays, true, L"Brake", L"Brake(Hot* Continue...) Measurement Continue...",
+         L"Brake(Cold Hot*) Measurement Continue..."},
     };
     for (const Case& expected : cases)
     {

@@ -25,8 +25,7 @@ TEST_F(ViewState, TheTextsNameWhatIsExpandedAndCurrent)
     Expand(L"", Pane::LowerTree);
     ClickItem(L"Test/Brake");
     EXPECT_EQ(Exact(view->GetScrollState()), L"tree1#(root#(Test#(Test 1#(#)#)#)#)tree2#(#)");
-    EXPECT_EQ(Exact(view->GetExpansionState()),
-              L"tree1#(root#(Test#(Test 1#)#(Test 2#(children#)#)#)#)tree2#(root#)");
+    EXPECT_EQ(Exact(view->GetExpansionState()), L"tree1#(root#(Test#(Test 1#)#(Test 2#(children#)#)#)#)tree2#(root#)");
 }
 
 TEST_F(ViewState, TheUserSettingsBringTheTreesBack)

@@ -80,12 +80,12 @@ void ViewTest::MakeView()
 
 void ViewTest::Open(std::wstring_view definition, const Options& options)
 {
-    const ComPtr<ToStructureDa> structure = MakeBrowseCache(
-        Exact(definition) + L" globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1" +
-        L"  globalattiblistconfig = @1 " + options.global + L" } resultconfiguration@1 { resulttype = " +
-        options.markType + L" } treeconfiguration@1 { rootname = Archive  maxdata = " +
-        std::to_wstring(options.pageSize) + L" " + options.tree + L" } attriblistconfiguration@1 { listtype = " +
-        options.listType + L" }");
+    const ComPtr<ToStructureDa> structure =
+        MakeBrowseCache(Exact(definition) + L" globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1" +
+                        L"  globalattiblistconfig = @1 " + options.global +
+                        L" } resultconfiguration@1 { resulttype = " + options.markType +
+                        L" } treeconfiguration@1 { rootname = Archive  maxdata = " + std::to_wstring(options.pageSize) +
+                        L" " + options.tree + L" } attriblistconfiguration@1 { listtype = " + options.listType + L" }");
     ASSERT_EQ(view->OpenStore(MakeStore(cache).get(), L""), eBrowserBadConfigurationFile);
     ASSERT_EQ(view->OpenConfigStructure(structure.get(), true), eBrowserOk);
 }
