@@ -1,6 +1,9 @@
 #include "module/ModuleClasses.h"
 
 #include "automation/model/DataModelInt.h"
+#include "browser/control/BrowseTreePropPage.h"
+#include "browser/control/TreeNodeBrowserCtrl.h"
+#include "browser/control/TreeNodeBrowserPropPage.h"
 #include "proplist/PropertyListCtrl.h"
 #include "proplist/PropertyListPropPage.h"
 #include "stores/datastores/DataStoreBrowserCtrl.h"
@@ -12,16 +15,17 @@ std::vector<const ComClass*> GetModuleClasses()
 {
     // Each control, followed by its property pages.
     return {
-        &CPropertyListCtrl::kClass,     &CPropertyListPropPage::kClass,
-        &CDataStoreBrowserCtrl::kClass, &CDataStoreBrowserPropPage::kClass,
-        &CImportletManagerCtrl::kClass, &CImportletManagerPropPage::kClass,
-        &CDataModelInt::kClass,
+        &CTreeNodeBrowserCtrl::kClass,      &CTreeNodeBrowserPropPage::kClass,
+        &CBrowseTreePropPage::kClass,       &CPropertyListCtrl::kClass,
+        &CPropertyListPropPage::kClass,     &CDataStoreBrowserCtrl::kClass,
+        &CDataStoreBrowserPropPage::kClass, &CImportletManagerCtrl::kClass,
+        &CImportletManagerPropPage::kClass, &CDataModelInt::kClass,
     };
 }
 
 void InitControlModules()
 {
-    // In this order: tree node browser, property list, data-store browser, Importlet manager.
+    InitTreeNodeBrowserCtrlModule();
     InitPropertyListCtrlModule();
     InitDataStoreBrowserCtrlModule();
     InitImportletManagerCtrlModule();

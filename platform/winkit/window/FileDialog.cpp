@@ -25,6 +25,15 @@ const wchar_t* OrNull(const String& text) noexcept
     return text.empty() ? nullptr : text.c_str();
 }
 
+/// The hook is an unseen child of the dialog. The request's own data is the text for the button.
+UINT_PTR CALLBACK NameOkButton(HWND hook, UINT message, WPARAM, LPARAM lParam) noexcept
+{
+    const auto* notice = reinterpret_cast<const OFNOTIFYW*>(lParam);
+    if (message == WM_NOTIFY && notice->hdr.code == static_cast<UINT>(CDN_INITDONE))
+        SendMessageW(GetParent(hook), CDM_SETCONTROLTEXT, IDOK, notice->lpOFN->lCustData);
+    return 0;
+}
+
 } // namespace
 
 INT_PTR CFileDialog::DoModal()
@@ -46,6 +55,12 @@ INT_PTR CFileDialog::DoModal()
     request.lpstrTitle = OrNull(m_options.title);
     request.Flags = m_options.flags | OFN_EXPLORER | OFN_ENABLESIZING;
     request.lpstrDefExt = bareExtension == std::wstring_view::npos ? nullptr : extension.c_str() + bareExtension;
+    if (!m_options.okText.empty())
+    {
+        request.Flags |= OFN_ENABLEHOOK;
+        request.lpfnHook = &NameOkButton;
+        request.lCustData = reinterpret_cast<LPARAM>(m_options.okText.c_str());
+    }
 
     const auto show = m_kind == Kind::Open ? &GetOpenFileNameW : &GetSaveFileNameW;
     bool chosen = show(&request);

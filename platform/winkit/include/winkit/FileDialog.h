@@ -9,6 +9,8 @@ struct FileDialogOptions
 {
     HWND parent = nullptr;
     String title = {};
+    /// In place of "Open" or "Save".
+    String okText = {};
     /// Descriptions and patterns in turn: "Text (*.txt)|*.txt|All files|*.*||".
     String filter = {};
     /// Counted from 1.
