@@ -75,6 +75,10 @@ void TreeCtrl::MoveTo(TreeItem item)
 
     const bool control = IsKeyDown(VK_CONTROL);
     EnsureVisible(item);
+    // A key at the end of its way moves nothing, and there is no selection for it to narrow down.
+    if (item == m_current && m_items.SelectedCount() == 0)
+        return;
+
     if (IsKeyDown(VK_SHIFT))
         Select(item, control ? SelectionChange::AddRange : SelectionChange::ReplaceWithRange);
     else

@@ -133,7 +133,7 @@ void CViewConnect::ApplyConfiguration()
     m_trees.SetTitle(m_dataBase->GetDataStoreName());
     m_lists.Reset();
 
-    m_layout.SetOneTree(m_config->IsOneTree());
+    m_layout.SetOneTree(m_config->IsOneTree() || !m_hostAllowsSplit);
     m_layout.Arrange();
 }
 

@@ -94,6 +94,7 @@ void CViewConnect::Close() noexcept
 
 void CViewConnect::SetCanSplit(bool canSplit)
 {
+    m_hostAllowsSplit = canSplit;
     m_layout.SetOneTree(!canSplit);
     if (IsConnected())
         m_layout.Arrange();

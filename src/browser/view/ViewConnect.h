@@ -280,6 +280,8 @@ private:
     CListController m_lists{*this};
     CTreeController m_trees;
     CViewLayout m_layout{*this, m_lists, m_trees};
+    /// Outlasts an opening, where the configuration may also ask for one tree.
+    bool m_hostAllowsSplit = true;
     bool m_lendsMainWindow = false;
 
     CNodeStore m_nodes;
