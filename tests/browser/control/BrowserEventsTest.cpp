@@ -157,7 +157,7 @@ TEST_F(BrowserEvents, CopyAndPasteGoThroughTheHost)
 {
     host.Events().On(Event::Copy, [](const DispatchArguments& arguments) {
         const DispatchDriver items(arguments.ToObject(0));
-        DispatchDriver(items.Call(L"Add", eText, L"").ToObject()).Put(L"Text", L"two runs");
+        DispatchDriver(items.Call(L"Add", eText, L"Text").ToObject()).Put(L"Text", L"two runs");
     });
     Click(LabelOf(kCold));
     Click(LabelOf(kHot), {VK_SHIFT});

@@ -180,6 +180,7 @@ TEST_F(BrowserMembers, TextsAreShownAndReadBack)
         {search, L"Caption", L"Found"}};
     for (const auto& [object, property, text] : texts)
     {
+        Control()->put_ShowAttributeList(&object != &search);
         const Picture before(host.Handle());
         object.Put(property, text);
         EXPECT_FALSE(Picture(host.Handle()) == before) << Exact(text);

@@ -136,9 +136,9 @@ CPoint HostedBrowser::CheckBoxOf(int row, int level, Pane tree) const
 CPoint HostedBrowser::ListRow(int row) const
 {
     const HWND list = WindowOf(Pane::AttributeList);
-    CRect label;
-    ListView_GetItemRect(list, row, &label, LVIR_LABEL);
-    return ScreenPoint(list, {label.left + kIconSize / 2, (label.top + label.bottom) / 2});
+    CRect icon;
+    ListView_GetItemRect(list, row, &icon, LVIR_ICON);
+    return ScreenPoint(list, icon.Center());
 }
 
 int HostedBrowser::CountListRows() const
