@@ -85,8 +85,11 @@ int CViewConnect::RebuildTrees(CBrowseNode* node, Keep keep)
 /// Expanded nodes read their children again and keep those that are still there; collapsed ones just lose them.
 void CViewConnect::RefreshBranch(CBrowseNode& top, Keep keep)
 {
-    if (IsGone(top))
-        return DeleteNode(top, Keep::Nothing);
+    if (CBrowseNode* parent = top.GetParent(); parent && IsGone(top))
+    {
+        DeleteNode(top, Keep::Nothing);
+        return m_marks.Settle(*parent);
+    }
 
     CBranchLoader loader = Loader();
     if (top.IsInstance())

@@ -124,6 +124,19 @@ TEST_F(ViewRefresh, UpdateBranchOfTheMenuLeavesTheRestAlone)
     EXPECT_EQ(Shown(), L"Clutch(Hot Warm) Engine(Idle)");
 }
 
+TEST_F(ViewRefresh, UpdatingADeletedInstanceRemovesItAndItsShareOfTheMark)
+{
+    view->ToggleMetaInfo();
+    Open();
+    Expand(L"Test/Brake/children");
+    view->MarkElement(Node(L"Test/Brake/children/Cold"));
+
+    cache->DeleteInstance(&InstanceOf(*cache, L"Measurement", 1));
+    EXPECT_EQ(view->UpdateBranch(Node(L"Test/Brake/children/Cold")), eBrowserOk);
+    EXPECT_EQ(Shown(), L"Test(Brake(children(Hot)) Engine)");
+    EXPECT_EQ(Marked() + Rows(), L"");
+}
+
 TEST_F(ViewRefresh, SortingCanBeSwitched)
 {
     Open();
