@@ -46,6 +46,9 @@ bool CBrowseCtrl::OnCreate(const CREATESTRUCTW&)
         !m_browser.CreateControl(browserClass, {.parent = Handle(), .rect = GetClientRect()}))
         return false;
 
+    // A dialog has no room for the second tree, and picking needs none.
+    GetTree().Put(L"CanSplit", false);
+
     const DispatchDriver browser = m_browser.GetDispatch();
     m_highlighted.Bind(DispatchDriver(browser.Get(L"SelectedElements").ToObject()));
     m_checked.Bind(DispatchDriver(browser.Get(L"MarkedElements").ToObject()));

@@ -10,8 +10,8 @@
 
 /// The browse control: an adapter around the tree node browser of porvctl.ocx, which it has while it has a window.
 ///
-/// Its items are the instances, numbered by their ids. What the user has picked is what the browser's attribute list
-/// shows: the highlighted instances, and then the checked ones.
+/// Its items are the instances, numbered by their ids. What the user has picked are the highlighted instances, and
+/// then the checked ones.
 class CBrowseCtrl final : public DualObject<IORVBrowse, COleControl>
 {
 public:

@@ -20,9 +20,10 @@ struct Property
 };
 
 constexpr Property kProperties[] = {
-    {L"attributes", L"AttributeList", false}, {L"searchattributes", L"SearchList", false},
-    {L"maxdata", L"MaxData", true},           {L"maxdataactive", L"MaxDataActive", true},
-    {L"split", L"SplitState", true},
+    {L"attributes", L"AttributeList", false},
+    {L"searchattributes", L"SearchList", false},
+    {L"maxdata", L"MaxData", true},
+    {L"maxdataactive", L"MaxDataActive", true},
 };
 
 std::wstring_view ElementOf(TreeState state) noexcept

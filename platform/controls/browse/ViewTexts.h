@@ -11,7 +11,7 @@ enum class TreeState
     FirstVisible,
 };
 
-/// The columns of the lists, the paging and the split, as "key=value;" entries.
+/// The columns of the lists and the paging, as "key=value;" entries.
 String PropertiesFromSettings(std::wstring_view settings);
 /// Passes over the entries that it does not know.
 String SettingsFromProperties(std::wstring_view properties);

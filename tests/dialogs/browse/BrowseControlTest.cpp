@@ -1,0 +1,129 @@
+// The dialog over our own browse control, and so over the real browser.
+
+#include "BrowseDialogTest.h"
+
+namespace
+{
+
+class BrowseControl : public BrowseDialogTest
+{
+protected:
+    /// Opens the current row and goes to its first child, `levels` times.
+    static void Descend(int levels)
+    {
+        for (int level = 0; level < levels; ++level)
+        {
+            PressKey(VK_RIGHT);
+            PressKey(VK_DOWN);
+        }
+    }
+
+    /// From the root past "Event" to "Test", and down to the measurement "Charge 1C".
+    static void OpenFirstMeasurement()
+    {
+        Descend(1);
+        PressKey(VK_DOWN);
+        Descend(3);
+    }
+
+    /// The same way, if its branches are open already.
+    static void WalkToFirstMeasurement()
+    {
+        PressKey(VK_HOME);
+        for (int row = 0; row < 5; ++row)
+            PressKey(VK_DOWN);
+    }
+
+    static HWND AttributeList(HWND dialog) { return FindChildOfClass(dialog, WC_LISTVIEWW); }
+};
+
+TEST_F(BrowseControl, GivesWhatIsHighlightedOrCheckedAndStartsWithoutItNextTime)
+{
+    const auto pick = [](HWND dialog) {
+        OpenFirstMeasurement();
+        Descend(4);
+        PressKey(VK_SPACE);
+        WalkToFirstMeasurement();
+        PressKey(VK_F1);
+        Photograph(L"browse");
+        Accept(dialog);
+    };
+    EXPECT_EQ(Browse(pick), L"Charge 1C,Current");
+    EXPECT_EQ(m_helpIds, std::vector{10100});
+
+    EXPECT_EQ(Browse([](HWND) { PressKey(VK_RETURN); }), L"");
+
+    const auto pickInOpenBranches = [](HWND dialog) {
+        WalkToFirstMeasurement();
+        PressKey(VK_LEFT);
+        PressKey(VK_DOWN, {VK_SHIFT});
+        Photograph(L"browse-reused");
+        Accept(dialog);
+    };
+    EXPECT_EQ(Browse(pickInOpenBranches), L"Charge 1C,Discharge 1C");
+    EXPECT_EQ(TakeStatus(), 0);
+}
+
+TEST_F(BrowseControl, RestoresBranchesAndColumnsInANewBrowser)
+{
+    constexpr int kWidth = 150;
+    Browse([](HWND dialog) {
+        OpenFirstMeasurement();
+        ListView_SetColumnWidth(AttributeList(dialog), 1, kWidth);
+        PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(TakeStatus(), -3001);
+    m_dialogs->ClearTreeNodeBrowserCache(m_store.get());
+
+    const auto user = [](HWND dialog) {
+        Photograph(L"browse-restored");
+        EXPECT_NEAR(ListView_GetColumnWidth(AttributeList(dialog), 1), kWidth, 2);
+        WalkToFirstMeasurement();
+        Accept(dialog);
+    };
+    EXPECT_EQ(Browse(user), L"Charge 1C");
+}
+
+TEST_F(BrowseControl, TakesItsSwitchesFromTheSettingsFile)
+{
+    WritePrivateProfileStringW(L"Browser", L"ShowValInfo", L"1", m_settingsFile.c_str());
+    WritePrivateProfileStringW(L"Browser", L"Properties", L"MaxData=25;other=1;attributes", m_settingsFile.c_str());
+    Browse(Accept);
+
+    EXPECT_EQ(Setting(L"Browser", L"ShowMetaInfo") + Setting(L"Browser", L"ShowTypeInfo") +
+                  Setting(L"Browser", L"ShowValInfo") + Setting(L"Browser", L"FilterActive"),
+              L"0010");
+    EXPECT_NE(Setting(L"Browser", L"Properties").find(L";maxdata=25;"), std::wstring::npos);
+}
+
+TEST_F(BrowseControl, RefusesAFileThatIsNoBrowseConfiguration)
+{
+    m_browseFile = MakeFile(L"empty.browse");
+    EXPECT_EQ(Browse(Accept), L"(none)");
+    EXPECT_EQ(TakeStatus(), -4113);
+}
+
+TEST_F(BrowseControl, LetsGoOfTheStoreWhenTheCacheIsCleared)
+{
+    Browse([](HWND dialog) {
+        OpenFirstMeasurement();
+        Accept(dialog);
+    });
+    m_api.ClearCache(m_dialogs.get(), m_store.get(), &m_status);
+
+    const long dataSource = std::exchange(m_store, OpenSampleStore())->GetDataSource();
+    EXPECT_FALSE(TestEnvironment()->FindStore(dataSource));
+}
+
+/// The check is the exit code of this process.
+class BrowserLeftInTheCache : public BrowseDialogTest
+{
+    void TearDown() override {}
+};
+
+TEST_F(BrowserLeftInTheCache, DoesNotHarmTheEndOfTheHost)
+{
+    EXPECT_EQ(Browse(Accept), L"");
+}
+
+} // namespace
