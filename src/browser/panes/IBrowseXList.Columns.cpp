@@ -17,7 +17,8 @@ constexpr int kPerMille = 1000;
 
 int PixelsOf(int perMille, int listWidth) noexcept
 {
-    const long long pixels = static_cast<long long>(perMille) * listWidth / kPerMille;
+    // Saving rounds down. Doing so here too would take a pixel from every column each time that it is restored.
+    const long long pixels = (static_cast<long long>(perMille) * listWidth + kPerMille - 1) / kPerMille;
     return static_cast<int>(std::clamp<long long>(pixels, kLeastRestoredWidth, SHRT_MAX));
 }
 
