@@ -105,6 +105,20 @@ TEST_F(ParameterDialogs, ReportStoreTypesAndControlsThatAreNotThere)
     EXPECT_TRUE(IsWindowEnabled(m_window.Handle()));
 }
 
+TEST_F(ParameterDialogs, LoadHtmlHelpWhenAskedForHelp)
+{
+    m_configuration.Replace(
+        L"[store_type]\nname = SQL\ncontrol = ORV.ServerParameters.1\nhelpfile = gone.chm::/a.htm\n");
+    Edit(L"SQL", L"", [](HWND dialog) {
+        // Windows says that the file is missing; Wine does not.
+        ExpectedMessageBox complaint;
+        complaint.MayStayAway();
+        PressKey(VK_F1);
+        EXPECT_TRUE(GetModuleHandleW(L"hhctrl.ocx"));
+        Cancel(dialog);
+    });
+}
+
 TEST_F(ParameterDialogs, StayOpenOverAControlThatAnswersNothing)
 {
     const StandInClass mute(__uuidof(ORVServerParameters));

@@ -46,8 +46,9 @@ bool CBrowseCtrl::OnCreate(const CREATESTRUCTW&)
         !m_browser.CreateControl(browserClass, {.parent = Handle(), .rect = GetClientRect()}))
         return false;
 
-    // A dialog has no room for the second tree, and picking needs none.
-    GetTree().Put(L"CanSplit", false);
+    // In a dialog, the names of deep branches need all the room there is.
+    for (const wchar_t* extra : {L"CanSplit", L"ShowTypeInfo", L"ShowValueInfo"})
+        GetTree().Put(extra, false);
 
     const DispatchDriver browser = m_browser.GetDispatch();
     m_highlighted.Bind(DispatchDriver(browser.Get(L"SelectedElements").ToObject()));

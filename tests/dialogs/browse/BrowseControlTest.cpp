@@ -21,6 +21,7 @@ protected:
     /// From the root past "Event" to "Test", and down to the measurement "Charge 1C".
     static void OpenFirstMeasurement()
     {
+        PressKey(VK_HOME);
         Descend(1);
         PressKey(VK_DOWN);
         Descend(3);
@@ -58,15 +59,17 @@ TEST_F(BrowseControl, GivesWhatIsHighlightedOrCheckedAndStartsWithoutItNextTime)
         PressKey(VK_LEFT);
         PressKey(VK_DOWN, {VK_SHIFT});
         Photograph(L"browse-reused");
-        Accept(dialog);
+        PressKey(VK_TAB);
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK));
+        PressKey(VK_SPACE);
     };
-    EXPECT_EQ(Browse(pickInOpenBranches), L"Charge 1C,Discharge 1C");
+    EXPECT_EQ(Browse(pickInOpenBranches), L"Charge 1C,Discharge 2C");
     EXPECT_EQ(TakeStatus(), 0);
 }
 
 TEST_F(BrowseControl, RestoresBranchesAndColumnsInANewBrowser)
 {
-    constexpr int kWidth = 150;
+    static constexpr int kWidth = 150;
     Browse([](HWND dialog) {
         OpenFirstMeasurement();
         ListView_SetColumnWidth(AttributeList(dialog), 1, kWidth);
@@ -77,7 +80,7 @@ TEST_F(BrowseControl, RestoresBranchesAndColumnsInANewBrowser)
 
     const auto user = [](HWND dialog) {
         Photograph(L"browse-restored");
-        EXPECT_NEAR(ListView_GetColumnWidth(AttributeList(dialog), 1), kWidth, 2);
+        EXPECT_EQ(ListView_GetColumnWidth(AttributeList(dialog), 1), kWidth);
         WalkToFirstMeasurement();
         Accept(dialog);
     };
