@@ -1,5 +1,6 @@
 #include "browser/query/FilterDialog.h"
 
+#include "resources/browsercontrol/Ids.h"
 #include "resources/query/Ids.h"
 
 #include <winkit/MessageBox.h>
@@ -50,7 +51,7 @@ void CFilterDialog::Load()
     if (result == eQueryOk)
         ShowData();
     else if (result == eQueryFailed)
-        ShowError(IDS_QUERY_LOAD_FAILED, IDS_QUERY_LOAD_FILTER);
+        ShowError(IDS_QUERY_LOAD_FAILED, IDS_TNB_LOAD_FILTER);
     ShowFileName();
 }
 

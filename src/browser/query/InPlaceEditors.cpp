@@ -111,15 +111,14 @@ void tInPlaceEditor<Control>::OnKeyDown(UINT key)
 
 /// Keeps the dialog from taking the editor's keys for its own.
 template <class Control>
-bool tInPlaceEditor<Control>::PreTranslateMessage(MSG& message)
+UINT tInPlaceEditor<Control>::OnGetDlgCode(const MSG* message)
 {
-    const WPARAM key = message.wParam;
-    if (message.message != WM_KEYDOWN ||
-        !(key == VK_RETURN || key == VK_DELETE || key == VK_ESCAPE || IsKeyDown(VK_CONTROL)))
-        return false;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-    return true;
+    const UINT code = Control::OnGetDlgCode(message);
+    if (!message || message->message != WM_KEYDOWN)
+        return code;
+    const WPARAM key = message->wParam;
+    const bool wanted = key == VK_RETURN || key == VK_DELETE || key == VK_ESCAPE || IsKeyDown(VK_CONTROL);
+    return wanted ? code | DLGC_WANTMESSAGE : code;
 }
 
 template class tInPlaceEditor<CEdit>;

@@ -28,7 +28,6 @@ public:
 
     bool Open(const WindowOptions& options) override;
     void EndEdit() override;
-    bool PreTranslateMessage(MSG& message) override;
 
 protected:
     virtual void ShowInitialText(const String& text) = 0;
@@ -37,6 +36,7 @@ protected:
     virtual bool IsListKey(UINT key) const { return key == VK_UP || key == VK_DOWN; }
 
     void OnKillFocus(HWND next) override;
+    UINT OnGetDlgCode(const MSG* message) override;
     void OnChar(wchar_t character) override;
     void OnKeyDown(UINT key) override;
     void PostNcDestroy() override { delete this; }

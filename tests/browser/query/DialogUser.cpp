@@ -94,7 +94,8 @@ int SeenList::Row(std::wstring_view name) const
         if (Text(row) == name)
             return row;
     }
-    throw std::runtime_error(testing::PrintToString(name) + " is not among " + testing::PrintToString(Rows(1)));
+    throw std::runtime_error(testing::PrintToString(std::wstring(name)) + " is not among " +
+                             testing::PrintToString(Rows(1)));
 }
 
 int SeenList::StateImage(std::wstring_view name) const

@@ -207,6 +207,15 @@ TEST_F(QueryDialog, AWrongOperandKeepsTheUserOnItsRow)
         TypeText(L"fast");
     };
     EXPECT_EQ(Run(typeNonsense, IDCANCEL), IDCANCEL);
+
+    // Only once the dialog's own loop goes on does it show whether OK has ended it.
+    std::optional<IdleTimer> cancelLater;
+    const auto confirmNonsense = [&](const DialogUser& user) {
+        typeNonsense(user);
+        user.Press(IDOK);
+        cancelLater.emplace([dialog = user.dialog] { PostMessageW(dialog, WM_CLOSE, 0, 0); });
+    };
+    EXPECT_EQ(Run(confirmNonsense, 0), IDCANCEL);
 }
 
 TEST_F(QueryDialog, OneCaseSettingServesAllEntitiesAndResetClearsThemAll)

@@ -39,7 +39,7 @@ Condition Over(const wchar_t* relation, Condition condition)
     };
 }
 
-/// The control with a store object of its own, and only the tests in its trees.
+/// The control with a store object of its own, and the root of its upper tree expanded.
 class SampleBrowser : public HostedBrowser
 {
 public:
@@ -78,13 +78,14 @@ public:
     /// The rows of the upper tree down to the first event of the log, which follows the tests.
     Names TestsInTree()
     {
+        const std::wstring firstEvent = Name(InstanceOf(DataCacheOf(sample), L"Event", 1));
         Click(LabelOf(kRoot));
         Names names;
         for (;;)
         {
             PressKey(VK_DOWN);
             const std::wstring name = NameOf(Last(BrowserEvent::FocusChanged)[0].pdispVal);
-            if (names.contains(name) || !Those(L"Event", [](auto&) { return true; }).count(name) == 0)
+            if (names.contains(name) || name == firstEvent)
                 return names;
             names.insert(name);
         }
@@ -123,8 +124,9 @@ public:
 /// Presses Load or Save As, and answers the file dialog; an empty path cancels it.
 void UseFile(const DialogUser& user, int button, const String& path)
 {
-    const ExpectedDialog question(button == IDC_QUERY_LOAD ? L"Load filter" : L"Select new filter filename",
-                                  [&](HWND files) { path.empty() ? ClickItem(files, IDCANCEL) : ChooseFile(files, path); });
+    const ExpectedDialog question(
+        button == IDC_QUERY_LOAD ? L"Load filter" : L"Select new filter filename",
+        [&](HWND files) { path.empty() ? ClickItem(files, IDCANCEL) : ChooseFile(files, path); });
     user.Press(button);
 }
 
@@ -140,13 +142,9 @@ const Condition kAny = [](const ToInstDa&) { return true; };
 class SampleQueries : public testing::Test
 {
 protected:
-    SampleQueries() { m_registry.emplace(HKEY_CURRENT_USER); }
-
-    SampleBrowser browser;
-
-private:
     /// Keeps the dialogs' places out of the user's profile.
-    std::optional<ScratchRegistry> m_registry;
+    ScratchRegistry registry{HKEY_CURRENT_USER};
+    SampleBrowser browser;
 };
 
 TEST_F(SampleQueries, FindListsExactlyTheMatches)
@@ -175,11 +173,11 @@ TEST_F(SampleQueries, FindListsExactlyTheMatches)
         user.Choose(L"Test");
         user.Enter(L"name", L"<>", L"Brake fade");
         user.Choose(L"Channel group");
-        user.Enter(L"Sample rate", L">=", L"1000");
+        user.Enter(L"Sample rate", L"<", L"50");
     });
     EXPECT_EQ(browser.Listed(), browser.Those(L"Measurement", [](const ToInstDa& run) {
-        const auto isFast = [](const ToInstDa& group) { return group.GetVal<double>(L"sample_rate") >= 1000; };
-        return !Over(L"test", Named(L"Brake fade"))(run) && Over(L"groups", isFast)(run);
+        const auto isSlow = [](const ToInstDa& group) { return group.GetVal<double>(L"sample_rate") < 50; };
+        return !Over(L"test", Named(L"Brake fade"))(run) && Over(L"groups", isSlow)(run);
     }));
     EXPECT_EQ(browser.TestsInTree(), browser.Those(L"Test", kAny)) << "a search does not filter the trees";
 }
@@ -188,6 +186,20 @@ TEST_F(SampleQueries, AResultIsMarkedAndShownInEitherTree)
 {
     browser.Find(AskForTorque);
     ASSERT_EQ(browser.Listed(), browser.Those(L"Measurement", kHasTorque));
+    Click(browser.List().CheckBox(L"Part load"));
+    EXPECT_EQ(NamesIn(browser.Marked()), L"Part load");
+
+    const std::tuple<const wchar_t*, const wchar_t*, Pane, WORD> neighbours[] = {
+        {L"Idle", L"Display in top tree", Pane::UpperTree, VK_DOWN},
+        {L"Full load", L"Display in bottom tree", Pane::LowerTree, VK_UP},
+    };
+    for (const auto& [result, command, tree, key] : neighbours)
+    {
+        browser.Choose(command, browser.List().Cell(result));
+        SetFocus(browser.WindowOf(tree));
+        PressKey(key);
+        EXPECT_EQ(NameOf(browser.Last(BrowserEvent::FocusChanged)[0].pdispVal), L"Part load") << command;
+    }
     Photograph(L"sample-found");
 }
 
@@ -209,8 +221,9 @@ TEST_F(SampleQueries, AFilterNarrowsTheParentsOnlyWhenCombined)
 
     browser.Find([](const DialogUser& user) { user.Enter(L"name", L"<>", L"Idle"); },
                  L"(Filter enabled) Set search parameters");
-    EXPECT_EQ(browser.Listed(),
-              browser.Those(L"Measurement", [](const ToInstDa& run) { return kHasTorque(run) && Name(run) != L"Idle"; }));
+    EXPECT_EQ(browser.Listed(), browser.Those(L"Measurement", [](const ToInstDa& run) {
+        return kHasTorque(run) && Name(run) != L"Idle";
+    }));
     EXPECT_TRUE(browser.List().Headings().starts_with(L"(Filter enabled) "));
 
     browser.Filter([](const DialogUser& user) {
