@@ -189,17 +189,17 @@ TEST_F(SampleQueries, AResultIsMarkedAndShownInEitherTree)
     Click(browser.List().CheckBox(L"Part load"));
     EXPECT_EQ(NamesIn(browser.Marked()), L"Part load");
 
-    const std::tuple<const wchar_t*, const wchar_t*, Pane, WORD> neighbours[] = {
-        {L"Idle", L"Display in top tree", Pane::UpperTree, VK_DOWN},
-        {L"Full load", L"Display in bottom tree", Pane::LowerTree, VK_UP},
-    };
-    for (const auto& [result, command, tree, key] : neighbours)
-    {
+    const auto show = [&](const wchar_t* result, const wchar_t* command, Pane tree) {
         browser.Choose(command, browser.List().Cell(result));
+        // The key event tells which item the tree is on.
         SetFocus(browser.WindowOf(tree));
-        PressKey(key);
-        EXPECT_EQ(NameOf(browser.Last(BrowserEvent::FocusChanged)[0].pdispVal), L"Part load") << command;
-    }
+        PressKey(VK_F9);
+        EXPECT_EQ(NameOf(browser.Last(BrowserEvent::ElementKeyPressed)[0].pdispVal), result);
+    };
+    show(L"Idle", L"Display in top tree", Pane::UpperTree);
+    show(L"Part load", L"Display in bottom tree", Pane::LowerTree);
+    PressKey(VK_SPACE);
+    EXPECT_EQ(NamesIn(browser.Marked()), L"") << "the item and the result share their mark";
     Photograph(L"sample-found");
 }
 
@@ -333,13 +333,18 @@ TEST_F(SampleQueries, ChosenColumnsShowAndComeBackThroughTheUserSettings)
 
 TEST_F(SampleQueries, AnEntityOffTheWayIsListedOnceItHasAColumn)
 {
+    browser.Control()->put_SelectType(browser.sample->GetModel()->FindEntity(L"Channel").get());
     browser.ChooseAttributes([](const DialogUser& user) {
-        EXPECT_EQ(user.left.Rows(), L"Measurement, Test (test)");
-        user.Choose(L"Channel group (groups)");
-        Click(user.right.CheckBox(L"Sample rate"));
+        EXPECT_EQ(user.left.Rows(), L"Channel, Channel group (group), Measurement (measurement), Test (test)");
+        user.Choose(L"Unit (unit)");
+        Click(user.right.Cell(L"factor"));
+        Click(user.right.Cell(L"offset"), {VK_CONTROL});
+        Click(user.right.CheckBox(L"factor"));
     });
+    EXPECT_TRUE(browser.List().Headings().ends_with(L", factor, offset")) << browser.List().Headings();
+
     browser.ChooseAttributes([](const DialogUser& user) {
-        EXPECT_EQ(user.left.StateImage(L"Channel group (groups)"), 7);
+        EXPECT_EQ(user.left.StateImage(L"Unit (unit)"), 7);
         EXPECT_EQ(WindowText(user.ButtonOf(user.left)), L"Reduce list");
         Photograph(L"sample-attributes-all");
     });
