@@ -132,9 +132,17 @@ HRESULT COleDataSource::GetCanonicalFormatEtc(FORMATETC*, FORMATETC* canonical) 
     return DATA_S_SAMEFORMATETC;
 }
 
-HRESULT COleDataSource::SetData(FORMATETC*, STGMEDIUM*, BOOL) noexcept
+HRESULT COleDataSource::SetData(FORMATETC* format, STGMEDIUM* medium, BOOL release) noexcept
 {
-    return E_NOTIMPL;
+    if (!format || !medium || medium->tymed == TYMED_NULL)
+        return E_INVALIDARG;
+
+    return GuardHResult([&] {
+        // The medium stays the caller's when this call fails, so it is taken over only once it has a place.
+        CacheData(*format, release ? StgMedium() : CopyMedium(format->cfFormat, *medium));
+        if (release)
+            CacheData(*format, StgMedium(*medium));
+    });
 }
 
 HRESULT COleDataSource::EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) noexcept

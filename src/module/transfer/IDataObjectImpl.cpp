@@ -1,7 +1,5 @@
 #include "module/transfer/IDataObjectImpl.h"
 
-#include "base/Guard.h"
-
 namespace
 {
 
@@ -14,17 +12,9 @@ bool IsGdiFormat(CLIPFORMAT format) noexcept
 
 HRESULT CIDataObjectImpl::SetData(FORMATETC* format, STGMEDIUM* medium, BOOL release) noexcept
 {
-    if (!format || !medium || medium->tymed == TYMED_NULL)
+    if (format && medium && medium->tymed == TYMED_GDI && !IsGdiFormat(format->cfFormat))
         return E_INVALIDARG;
-    if (medium->tymed == TYMED_GDI && !IsGdiFormat(format->cfFormat))
-        return E_INVALIDARG;
-
-    return GuardHResult([&] {
-        // The medium stays the caller's when this call fails, so it is taken over only once it has a place.
-        CacheData(*format, release ? StgMedium() : CopyMedium(format->cfFormat, *medium));
-        if (release)
-            CacheData(*format, StgMedium(*medium));
-    });
+    return COleDataSource::SetData(format, medium, release);
 }
 
 ComPtr<IDataObject> CreateDataObject()

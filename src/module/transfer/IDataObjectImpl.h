@@ -2,7 +2,7 @@
 
 #include <winkit/OleDataSource.h>
 
-/// The data object of every drag, copy and transport collection. It accepts `SetData` for any format.
+/// The data object of every drag, copy and transport collection. It takes a GDI object only in a format that has one.
 class CIDataObjectImpl final : public COleDataSource
 {
 public:

@@ -1,85 +1,86 @@
 #include "module/transfer/TransportData.h"
 
-#include "base/hv/orv/ErrorCode.h"
+#include "base/com/GlobalData.h"
+#include "module/environment/Runtime.h"
+#include "module/transfer/ClipboardFormats.h"
 #include "module/transfer/IDataObjectImpl.h"
-#include "module/transfer/TransportDataCore.h"
 
-#include <runtime/CollectionImpl.h>
+#include <runtime/TransportDataImpl.h>
+
+#include <shlobj.h>
 
 namespace hv::transportData
 {
 namespace
 {
 
-ItemName& NameOf(const ComPtr<ITransportDataImpl>& item)
+static_assert(eDefault == kDefaultDataType && eText == kTextDataType);
+
+std::vector<std::byte> MakeFileList(std::span<const String> paths)
 {
-    return dynamic_cast<ItemName&>(*item);
+    std::vector<std::byte> block;
+    const auto append = [&](auto values) { std::ranges::copy(std::as_bytes(values), std::back_inserter(block)); };
+
+    const DROPFILES header{.pFiles = sizeof(DROPFILES), .fWide = TRUE};
+    append(std::span(&header, 1));
+    for (const String& path : paths)
+        append(std::span(path.c_str(), path.length() + 1));
+    append(std::span(L"", 1));
+    return block;
 }
 
-class CTransportDataCollCore : public orv::com::tNamedCollectionImpl<ITransportDataCollImpl>
+class CTransportFileFormatCore final : public CTransportDataCore<ITransportFileFormatImpl, eTransportDataFile>
 {
 public:
-    ~CTransportDataCollCore() override
+    using CTransportDataCore::CTransportDataCore;
+
+    HRESULT Render(IDataObject* dataObject) noexcept override
     {
-        for (const auto& entry : Items())
-            NameOf(entry.value).SetSiblings(nullptr);
+        if (!dataObject)
+            return E_POINTER;
+        if (m_paths.empty())
+            return S_FALSE;
+        const CLIPFORMAT format = GetName() == L"File" ? CF_HDROP : GetFormat();
+        return GuardHResult([&] { return SetGlobalData(*dataObject, format, MakeFileList(m_paths), GHND); });
     }
 
-    ComPtr<ITransportDataImpl> Add(long type, const String& identifier) final
-    {
-        const ComPtr<ITransportDataImpl> item = MakeItem(type, identifier);
-        if (!item)
-            return nullptr;
-        if (!Items().Append(NameOf(item).GetName(), item))
-            throw orv::com::eErrAccessDenied;
-        NameOf(item).SetSiblings(&Items());
-        return item;
-    }
-
-    bool IsEmpty() noexcept final { return Items().Count() == 0; }
-
-    HRESULT DataObject(IDataObject** dataObject) noexcept final
-    {
-        return ReturnObject(dataObject, [&] { return RenderAll(); });
-    }
-
-protected:
-    virtual ComPtr<ITransportDataImpl> MakeItem(long type, const String& identifier)
-    {
-        switch (type)
-        {
-        case eText:
-            return MakeObject<CTransportTextFormatCore>(identifier);
-        case eTransportDataFile:
-            return MakeObject<CTransportFileFormatCore>(identifier);
-        case eQueryConditions:
-            return MakeObject<CTransportQueryConditionsCore>();
-        default:
-            return nullptr;
-        }
-    }
+    void AddFile(const String& path) override { m_paths.push_back(path); }
 
 private:
-    void OnRemove(const ComPtr<ITransportDataImpl>& item) final { NameOf(item).SetSiblings(nullptr); }
+    std::vector<String> m_paths;
+};
 
-    /// An item that fails is merely missing, unless no other could be rendered.
-    ComPtr<IDataObject> RenderAll()
+class CTransportQueryConditionsCore final : public CTransportDataCore<ITransportQueryConditionsImpl, eQueryConditions>
+{
+public:
+    CTransportQueryConditionsCore() : CTransportDataCore(GetQueryConditionsFormatName()) {}
+
+    HRESULT Render(IDataObject* dataObject) noexcept override
     {
-        const ComPtr<IDataObject> dataObject = CreateDataObject();
-        bool anyRendered = false;
-        HRESULT failure = S_OK;
-        for (const auto& entry : Items())
-        {
-            const HRESULT result = entry.value->Render(dataObject.get());
-            anyRendered |= result == S_OK;
-            if (FAILED(result))
-                failure = result;
-        }
-        if (anyRendered)
-            return dataObject;
-        ThrowIfFailed(failure);
-        return nullptr;
+        return WriteConditionsToDataObject(m_conditions.get(), dataObject);
     }
+
+    HRESULT put_FormatIdentifier(const String&) noexcept override { return E_FAIL; }
+    ComPtr<orv::IQueryConditionList> GetConditions() const noexcept override { return m_conditions; }
+    void SetConditions(orv::IQueryConditionList* conditions) noexcept override { m_conditions = conditions; }
+
+private:
+    ComPtr<orv::IQueryConditionList> m_conditions;
+};
+
+class CTransportDataCollCore : public TransportCollectionImpl
+{
+protected:
+    ComPtr<ITransportDataImpl> MakeItem(long type, const String& identifier) override
+    {
+        if (type == eTransportDataFile)
+            return MakeObject<CTransportFileFormatCore>(identifier);
+        if (type == eQueryConditions)
+            return MakeObject<CTransportQueryConditionsCore>();
+        return TransportCollectionImpl::MakeItem(type, identifier);
+    }
+
+    ComPtr<IDataObject> MakeDataObject() final { return CreateDataObject(); }
 };
 
 class CTransportDataCollCoreORV final : public CTransportDataCollCore
@@ -87,7 +88,7 @@ class CTransportDataCollCoreORV final : public CTransportDataCollCore
     ComPtr<ITransportDataImpl> MakeItem(long type, const String& identifier) override
     {
         if (type == eDefault)
-            return MakeObject<CTransportDefaultFormatCore>();
+            return MakeObject<CTransportDefaultFormatCore>(orv::CreateInstList());
         return CTransportDataCollCore::MakeItem(type, identifier);
     }
 };
@@ -100,11 +101,6 @@ using hv::transportData::ITransportDataCollImpl;
 ComPtr<ITransportDataCollImpl> CreateTransportDataCollCoreORV()
 {
     return MakeObject<hv::transportData::CTransportDataCollCoreORV>();
-}
-
-ComPtr<IInstanceList> AddDefaultItem(ITransportDataCollImpl& collection)
-{
-    return static_cast<ITransportDataDefaultImpl&>(*collection.Add(eDefault, {})).InstList();
 }
 
 void AddConditionsItem(ITransportDataCollImpl& collection, hv::orv::IQueryConditionList* conditions)

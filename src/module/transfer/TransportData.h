@@ -11,13 +11,6 @@
 namespace hv::transportData
 {
 
-/// Under the identifier "Text" it is the clipboard's Unicode text; any other names a registered format.
-struct ITransportTextFormatImpl : ITransportDataImpl
-{
-    virtual void SetText(const String& text) = 0;
-    virtual const String& GetText() const noexcept = 0;
-};
-
 /// Under the identifier "File" it is a file drop; any other names a registered format of the same layout.
 struct ITransportFileFormatImpl : ITransportDataImpl
 {
@@ -35,8 +28,5 @@ struct ITransportQueryConditionsImpl : ITransportDataImpl
 
 /// An empty collection that makes items of every kind.
 ComPtr<hv::transportData::ITransportDataCollImpl> CreateTransportDataCollCoreORV();
-
-/// Adds the default item, and gives its list for the caller to fill.
-ComPtr<IInstanceList> AddDefaultItem(hv::transportData::ITransportDataCollImpl& collection);
 
 void AddConditionsItem(hv::transportData::ITransportDataCollImpl& collection, hv::orv::IQueryConditionList* conditions);

@@ -67,14 +67,16 @@ TEST_F(TransferScript, FillsWalksAndEmptiesATransportCollection)
                 WScript.Echo item.DataType & " " & item.FormatIdentifier & " " & transport.Count
             Next
 
-            For Each item In root.TransportDataCollection
+            Set transport = root.TransportDataCollection
+            transport.Add(1, "Text").FormatIdentifier = "Note"
+            For Each item In transport
                 WScript.Echo item.FormatIdentifier
             Next
         )"),
               (ScriptOutput{"plain <b>", "The text NULL is not a valid value for the argument Name of the method Add.",
                             "The index Missing does not correspond to an element of the collection.",
                             "The argument passed to Item must be either a string or an integer.", "1 Text 2",
-                            "1 Markup 1", "0 HV ORV Address Beam Stream 0", "HV ORV Address Beam Stream"}));
+                            "1 Markup 1", "0 HV ORV Address Beam Stream 0", "HV ORV Address Beam Stream", "Note"}));
 }
 
 TEST_F(TransferScript, EditsAMenuAndEmptiesItDuringAWalk)

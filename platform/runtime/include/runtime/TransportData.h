@@ -1,7 +1,8 @@
 #pragma once
 
-// What a drag or a copy hands over. The module makes such collections, and so do the runtime's elements; those hold
-// only the default item. None of these interfaces is found through `QueryInterface`: `IsDataType` tells an item's kind.
+// What a drag or a copy hands over. The module makes such collections, and so do the runtime's elements; those know
+// only the default item and texts. None of these interfaces is found through `QueryInterface`: `IsDataType` tells an
+// item's kind.
 
 #include "base/com/ComPtr.h"
 
@@ -13,8 +14,10 @@ namespace hv::transportData
 
 /// The clipboard format of a persistent key, and the name of the default item.
 constexpr wchar_t kAddressBeamStreamFormat[] = L"HV ORV Address Beam Stream";
-/// The kind of the default item.
+
+// The kinds of item that every collection makes.
 constexpr long kDefaultDataType = 0;
+constexpr long kTextDataType = 1;
 
 struct ITransportDataImpl : IUnknown
 {
@@ -23,6 +26,13 @@ struct ITransportDataImpl : IUnknown
     /// S_FALSE when there was nothing to put on the data object.
     virtual HRESULT Render(IDataObject* dataObject) noexcept = 0;
     virtual bool IsDataType(long type) noexcept = 0;
+};
+
+/// Under the identifier "Text" it is the clipboard's Unicode text; any other names a registered format.
+struct ITransportTextFormatImpl : ITransportDataImpl
+{
+    virtual void SetText(const String& text) = 0;
+    virtual const String& GetText() const noexcept = 0;
 };
 
 struct ITransportDataCollImpl : orv::com::tINamedCollectionImpl<ITransportDataImpl>
@@ -40,3 +50,9 @@ struct ITransportDataDefaultImpl : hv::transportData::ITransportDataImpl
 {
     virtual ComPtr<IInstanceList> InstList() noexcept = 0;
 };
+
+/// Adds the default item, and gives its list for the caller to fill.
+inline ComPtr<IInstanceList> AddDefaultItem(hv::transportData::ITransportDataCollImpl& collection)
+{
+    return static_cast<ITransportDataDefaultImpl&>(*collection.Add(hv::transportData::kDefaultDataType, {})).InstList();
+}

@@ -5,8 +5,7 @@
 
 #include <vector>
 
-/// A data object that offers what was cached in it, one medium for each clipboard format. Readers get copies. It
-/// refuses `SetData`; a derived class may accept it.
+/// A data object that offers what was cached or set in it, one medium for each clipboard format. Readers get copies.
 class COleDataSource : public ComObject<IDataObject>
 {
 public:
@@ -14,9 +13,6 @@ public:
 
     /// Replaces what was cached for the same clipboard format.
     void CacheData(const FORMATETC& format, StgMedium medium);
-
-    /// A medium with the same content that the caller owns. Throws `HResultError`.
-    static StgMedium CopyMedium(CLIPFORMAT format, const STGMEDIUM& medium);
 
     HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) noexcept override;
     HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC* format, STGMEDIUM* medium) noexcept override;
@@ -35,6 +31,9 @@ private:
         FORMATETC format;
         StgMedium medium;
     };
+
+    /// A medium with the same content that the caller owns. Throws `HResultError`.
+    static StgMedium CopyMedium(CLIPFORMAT format, const STGMEDIUM& medium);
 
     const Entry* Find(const FORMATETC& format) const noexcept;
 
