@@ -1,10 +1,7 @@
 #include "stores/datastores/DSBElementCollImpl.h"
 
 #include "base/hv/orv/Exception.h"
-#include "base/hv/qar/SortKey.h"
 #include "module/environment/Runtime.h"
-
-#include <map>
 
 CDSBElementCollImpl::CDSBElementCollImpl() : m_environment(hv::orv::GetEnvironment(hv::orv::eEnvironmentStandard)) {}
 
@@ -27,17 +24,4 @@ ConfigurationNodes CDSBElementCollImpl::ReadNodes()
     return ListNodes(*configuration, m_mode == StoreBrowserMode::DataStores
                                          ? L"/#store_type(name<>'IndexService').storedefinitions"
                                          : L"/#store_type(name='IndexService').storedefinitions");
-}
-
-std::vector<ComPtr<CDSBElementImpl>> CDSBElementCollImpl::GetSortedByType()
-{
-    using hv::qar::NoCaseSortKey;
-    std::multimap<std::pair<std::string, std::string>, ComPtr<CDSBElementImpl>> ordered;
-    for (const ComPtr<CDSBElementImpl>& store : GetAll())
-        ordered.emplace(std::pair(NoCaseSortKey(store->GetType()), NoCaseSortKey(store->GetName())), store);
-
-    std::vector<ComPtr<CDSBElementImpl>> stores;
-    for (const auto& [key, store] : ordered)
-        stores.push_back(store);
-    return stores;
 }

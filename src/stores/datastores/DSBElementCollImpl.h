@@ -16,9 +16,6 @@ public:
     /// While the configuration cannot be read, the collection stays as it is.
     void Reload() override;
 
-    /// The order of the list: by store type, then by name.
-    std::vector<ComPtr<CDSBElementImpl>> GetSortedByType();
-
     IRuntimeEnvironment& GetEnvironment() const noexcept { return *m_environment; }
     StoreBrowserMode GetMode() const noexcept { return m_mode; }
     /// Takes effect at the next `Reload`.

@@ -1,5 +1,6 @@
 #include "stores/datastores/DataStoreBrowserImpl.h"
 
+#include "base/hv/qar/SortKey.h"
 #include "dialogs/Dialogs.h"
 #include "resources/automation/Ids.h"
 #include "resources/stores/Ids.h"
@@ -13,6 +14,11 @@ namespace
 
 constexpr DISPID kEventKeyPressed = 14;
 
+std::pair<std::string, std::string> ByTypeAndName(const CDSBElementImpl& store)
+{
+    return {hv::qar::NoCaseSortKey(store.GetType()), hv::qar::NoCaseSortKey(store.GetName())};
+}
+
 } // namespace
 
 CDataStoreBrowserImpl::CDataStoreBrowserImpl(COleControl& control) : tStoreBrowserImpl(control, kEventKeyPressed) {}
@@ -20,7 +26,7 @@ CDataStoreBrowserImpl::CDataStoreBrowserImpl(COleControl& control) : tStoreBrows
 std::vector<ElementRow> CDataStoreBrowserImpl::GetRows()
 {
     std::vector<ElementRow> rows;
-    for (const ComPtr<CDSBElementImpl>& store : GetCollection().GetSortedByType())
+    for (const ComPtr<CDSBElementImpl>& store : GetCollection().GetSorted(&ByTypeAndName))
     {
         if (store->IsVisible())
             rows.push_back({store->GetName(), store->GetStoreTypeNode()});

@@ -1,5 +1,6 @@
 #include "stores/importlets/ImportletManagerImpl.h"
 
+#include "base/hv/qar/SortKey.h"
 #include "stores/config/Names.h"
 #include "stores/config/SearchProduct.h"
 #include "stores/easyplugin/EasyPluginConfig.h"
@@ -35,6 +36,11 @@ bool IsShown(const CILMElementImpl& importlet, long mode)
     }
 }
 
+std::string ByName(const CILMElementImpl& importlet)
+{
+    return hv::qar::NoCaseSortKey(importlet.GetName());
+}
+
 ElementRow RowOf(const CILMElementImpl& importlet)
 {
     return {importlet.GetName(), &importlet.GetNode(), {importlet.GetType(), importlet.GetExtensions()}};
@@ -47,11 +53,13 @@ CImportletManagerImpl::CImportletManagerImpl(COleControl& control) : tStoreBrows
 std::vector<ElementRow> CImportletManagerImpl::GetRows()
 {
     std::vector<ElementRow> rows;
-    for (const ComPtr<CILMElementImpl>& importlet : GetCollection().GetAll())
+    for (const ComPtr<CILMElementImpl>& importlet : GetCollection().GetSorted(&ByName))
     {
         if (importlet->IsVisible())
             rows.push_back(RowOf(*importlet));
     }
+    // The list sorts by itself, but Wine's seeks each row's place from the top: last to first, it finds it at once.
+    std::ranges::reverse(rows);
     return rows;
 }
 

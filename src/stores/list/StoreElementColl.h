@@ -6,6 +6,7 @@
 
 #include <runtime/CollectionImpl.h>
 
+#include <map>
 #include <unordered_map>
 
 /// The elements of a control, in the order of the configuration. Of two whose names differ only in case, or not at all,
@@ -35,6 +36,20 @@ public:
         std::vector<ComPtr<Element>> elements;
         for (const auto& entry : this->Items())
             elements.push_back(entry.value);
+        return elements;
+    }
+
+    /// In the order of what `keyOf` makes of each element.
+    template <class KeyOf>
+    std::vector<ComPtr<Element>> GetSorted(KeyOf keyOf)
+    {
+        std::multimap<std::invoke_result_t<KeyOf, const Element&>, ComPtr<Element>> ordered;
+        for (const auto& entry : this->Items())
+            ordered.emplace(keyOf(*entry.value), entry.value);
+
+        std::vector<ComPtr<Element>> elements;
+        for (const auto& [key, element] : ordered)
+            elements.push_back(element);
         return elements;
     }
 
