@@ -2,6 +2,8 @@
 
 #include "base/ScopeExit.h"
 #include "base/UniqueHandle.h"
+#include "base/com/GlobalData.h"
+#include "base/com/StgMedium.h"
 
 #include <cwchar>
 
@@ -21,8 +23,7 @@ bool SetClipboardText(UINT format, const std::wstring& text)
     UniqueGlobal memory(GlobalAlloc(GHND, (text.size() + 1) * sizeof(wchar_t)));
     if (!memory)
         return false;
-    text.copy(static_cast<wchar_t*>(GlobalLock(memory.get())), text.size());
-    GlobalUnlock(memory.get());
+    std::ranges::copy(std::as_bytes(std::span(text)), LockedGlobal(memory.get()).bytes().begin());
     if (!SetClipboardData(format, memory.get()))
         return false;
     return memory.detach() != nullptr; // The clipboard owns it now.
@@ -75,11 +76,9 @@ std::optional<std::wstring> ReadClipboardText(HWND owner)
     });
 
     const HANDLE memory = GetClipboardData(CF_UNICODETEXT);
-    const auto* text = memory ? static_cast<const wchar_t*>(GlobalLock(memory)) : nullptr;
-    if (!text)
+    if (!memory)
         return std::nullopt;
-    const ScopeExit unlock([&] { GlobalUnlock(memory); });
-    return std::wstring(text, wcsnlen(text, GlobalSize(memory) / sizeof(wchar_t)));
+    return std::wstring(TextOfBytes(LockedGlobal(memory).bytes()).view());
 }
 
 } // namespace widgets
