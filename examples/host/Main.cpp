@@ -18,6 +18,14 @@ namespace
 
 constexpr wchar_t kTitle[] = L"ORV example host";
 
+/// A real host stores what `UserSettings` gave it last time. The widths are thousandths of the list's.
+constexpr wchar_t kBrowserSettings[] =
+    L"<TNBUserSettings Version='1.0'><AttributeList><Columns><ZeroColumn><Width>330</Width></ZeroColumn>"
+    L"<Column><Attribute format='ibx'>started</Attribute><Width format='rel'>290</Width></Column>"
+    L"<Column><Attribute format='ibx'>duration</Attribute><Width format='rel'>180</Width></Column>"
+    L"<Column><Attribute format='ibx'>test.name</Attribute><Width format='rel'>195</Width></Column>"
+    L"</Columns></AttributeList></TNBUserSettings>";
+
 /// Reads a property or calls a method with at most one argument, as a script would.
 ComPtr<IUnknown> GetObjectByName(IDispatch& object, const wchar_t* name, std::optional<Variant> argument = {})
 {
@@ -98,7 +106,9 @@ private:
             if (event == L"SelectionChanged")
                 ShowSelectedElement();
         });
+        ThrowIfFailed(m_properties.As<IORVPropertyList>()->put_Element(nullptr));
         Arrange();
+        SetFocus(GetWindow(m_main->Window(), GW_CHILD));
     }
 
     void ShowBrowser()
@@ -109,6 +119,7 @@ private:
         if (const HRESULT code = browser->OpenStore(m_session.store.get(), Bstr(m_session.browseFile).get());
             code != S_OK)
             Log(FormatString(L"OpenStore failed with the code %ld", code));
+        ThrowIfFailed(browser->put_UserSettings(Bstr(kBrowserSettings).get()));
     }
 
     void ShowSelectedElement()
