@@ -49,7 +49,7 @@ String EditParameters(IDialogs* dialogs, int* status)
 
 String AskPassword(IDialogs* dialogs, int* status)
 {
-    const String unused, parameters = L"<pwd e=\"1\"></pwd>";
+    const String unused, parameters = L"<pwd s=\"0\"></pwd>";
     porvDialogsVerifyAuthentication(dialogs, MakeObject<Credentials>().get(), &unused, &unused, &parameters, status);
     return L"Password entered";
 }

@@ -20,9 +20,9 @@ constexpr wchar_t kTitle[] = L"ORV example host";
 
 /// A real host stores what `UserSettings` gave it last time. The widths are thousandths of the list's.
 constexpr wchar_t kBrowserSettings[] =
-    L"<TNBUserSettings Version='1.0'><AttributeList><Columns><ZeroColumn><Width>330</Width></ZeroColumn>"
+    L"<TNBUserSettings Version='1.0'><AttributeList><Columns><ZeroColumn><Width>310</Width></ZeroColumn>"
     L"<Column><Attribute format='ibx'>started</Attribute><Width format='rel'>290</Width></Column>"
-    L"<Column><Attribute format='ibx'>duration</Attribute><Width format='rel'>180</Width></Column>"
+    L"<Column><Attribute format='ibx'>duration</Attribute><Width format='rel'>200</Width></Column>"
     L"<Column><Attribute format='ibx'>test.name</Attribute><Width format='rel'>195</Width></Column>"
     L"</Columns></AttributeList></TNBUserSettings>";
 
@@ -93,6 +93,12 @@ public:
         MoveWindow(m_log, 0, bottom, client.right, client.bottom - bottom, TRUE);
     }
 
+    void PassFocus() const noexcept
+    {
+        if (m_main)
+            SetFocus(GetWindow(m_main->Window(), GW_CHILD));
+    }
+
     bool TranslateKey(MSG& message) const noexcept
     {
         return (m_main && m_main->TranslateKey(message)) || m_properties.TranslateKey(message);
@@ -108,7 +114,7 @@ private:
         });
         ThrowIfFailed(m_properties.As<IORVPropertyList>()->put_Element(nullptr));
         Arrange();
-        SetFocus(GetWindow(m_main->Window(), GW_CHILD));
+        PassFocus();
     }
 
     void ShowBrowser()
@@ -120,6 +126,8 @@ private:
             code != S_OK)
             Log(FormatString(L"OpenStore failed with the code %ld", code));
         ThrowIfFailed(browser->put_UserSettings(Bstr(kBrowserSettings).get()));
+        // Only now is there something in it that can have the focus.
+        PassFocus();
     }
 
     void ShowSelectedElement()
@@ -167,6 +175,8 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 {
     if (message == WM_SIZE && g_host)
         g_host->Arrange();
+    else if (message == WM_SETFOCUS && g_host)
+        g_host->PassFocus();
     else if (message == WM_COMMAND && g_host && lParam == 0)
         Report(window, [&] { g_host->OnCommand(LOWORD(wParam)); });
     else if (message == WM_CLOSE)
