@@ -26,6 +26,8 @@ void CExpandableListCtrl::OnSize(UINT, CSize)
     Default();
     // Scroll bars may just have come or gone.
     FitColumns(GetClientRect().Width());
+    // Wine's list leaves stale pixels when its columns change while it is being moved.
+    Invalidate();
 }
 
 bool CExpandableListCtrl::OnReflectedNotify(NMHDR& header, LRESULT& result)

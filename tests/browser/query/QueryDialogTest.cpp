@@ -322,6 +322,22 @@ TEST_F(QueryDialog, ACellThatIsNoneOrTooNarrowHasNoEditor)
     });
 }
 
+TEST_F(QueryDialog, TheBarMakesRoomForTheEntitiesAndLeavesNothingUnpainted)
+{
+    Run([](const DialogUser& user) {
+        user.Toggle(user.right);
+        const auto& entities = dynamic_cast<CFilterEntityList&>(*CWnd::FromHandle(user.left.Handle()));
+        const CRect before = entities.GetWindowRect();
+        const CPoint bar(before.right + 2, before.Center().y);
+        Drag(bar, bar + CSize(entities.GetRequiredWidth() - before.Width(), 0));
+        EXPECT_GT(entities.GetItemRect(0, LVIR_LABEL).Width(), entities.GetStringWidth(L"Measurement"));
+
+        const Picture dragged(user.right.Handle());
+        InvalidateRect(user.right.Handle(), nullptr, TRUE);
+        EXPECT_TRUE(Picture(user.right.Handle()) == dragged);
+    });
+}
+
 TEST_F(QueryDialog, ItGrowsWithItsFrameAndOpensWhereItWasLeft)
 {
     CSize least;
