@@ -1,3 +1,4 @@
+#include "base/UniqueHandle.h"
 #include "browser/control/HostedBrowser.h"
 #include "resources/browsercontrol/Ids.h"
 #include "support/TextBag.h"
@@ -65,6 +66,21 @@ ComPtr<IUnknown> LoadFromBag(const ComPtr<TextBag>& bag)
     const ComPtr<IUnknown> control = NewControl(kBrowserProgId);
     ThrowIfFailed(Query<IPersistPropertyBag>(control)->Load(bag.get(), nullptr));
     return control;
+}
+
+TEST(BrowserToolbox, TheRegistryLeadsToTheBitmap)
+{
+    wchar_t clsid[39] = L"";
+    StringFromGUID2(__uuidof(ORVTreeNodeBrowser), clsid, std::size(clsid));
+    wchar_t entry[MAX_PATH + 16] = L"";
+    DWORD size = sizeof(entry);
+    const std::wstring key = L"CLSID\\" + std::wstring(clsid) + L"\\ToolboxBitmap32";
+    ASSERT_EQ(RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, entry, &size),
+              ERROR_SUCCESS);
+    EXPECT_TRUE(std::wstring_view(entry).ends_with(L"porvctl.ocx, 1"));
+
+    const ComPtr<IUnknown> keepsModuleLoaded = NewControl(kBrowserProgId);
+    EXPECT_TRUE(UniqueBitmap(LoadBitmapW(GetModuleHandleW(L"porvctl.ocx"), MAKEINTRESOURCEW(1))));
 }
 
 TEST(BrowserPersistence, EachPropertyComesBackFromAStreamAndFromABag)

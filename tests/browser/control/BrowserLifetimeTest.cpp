@@ -134,6 +134,17 @@ void UseList(HostedBrowser& browser)
     PressKey(VK_SPACE);
 }
 
+void AskForHelpInDialog(const wchar_t* menuPoint, CPoint at)
+{
+    const ExpectedMenu menu(menuPoint);
+    const ExpectedDialog dialog(L"", [](HWND window) {
+        PressKey(VK_F1);
+        if (IsWindowVisible(window))
+            ClickItem(window, IDOK);
+    });
+    RightClick(at);
+}
+
 const Occasion kOccasions[] = {
     {"Focus", Event::FocusChanged, ClickHot},
     {"Selection", Event::SelectionChanged, ClickHot},
@@ -154,6 +165,11 @@ const Occasion kOccasions[] = {
     {"ListKey", Event::ElementKeyPressed, UseList},
     {"ListMenu", Event::ShowingContextMenu, UseListMenu},
     {"ListMenuPoint", Event::ContextMenuPointSelected, UseListMenu},
+    {"SettingsHelp", Event::HelpClicked,
+     [](HostedBrowser& in) { AskForHelpInDialog(L"Browser settings...", in.LabelOf(0)); }},
+    {"FilterHelp", Event::HelpClicked, [](HostedBrowser& in) { AskForHelpInDialog(L"Filter...", in.LabelOf(0)); }},
+    {"SearchHelp", Event::HelpClicked, [](HostedBrowser& in) { AskForHelpInDialog(L"Find...", in.LabelOf(0)); }},
+    {"ColumnsHelp", Event::HelpClicked, [](HostedBrowser& in) { AskForHelpInDialog(L"Attributes...", in.ListRow(0)); }},
 };
 
 class BrowserReentrance : public testing::TestWithParam<Occasion>, protected HostedBrowser
@@ -186,7 +202,7 @@ protected:
     }
 };
 
-TEST_P(BrowserReentrance, TheHostMayRefreshAwayTheElementOrOpenAStore)
+TEST_P(BrowserReentrance, TheHostMayOpenAStoreOrRefreshAwayTheElement)
 {
     ReactWith([&] { EXPECT_EQ(Open(), S_OK); });
     EXPECT_EQ(NamesIn(Selected()) + NamesIn(Marked()), L"");

@@ -119,6 +119,23 @@ TEST(BrowserWithoutWindow, ShowsTheStoreThatWasOpenedBeforeIt)
     EXPECT_EQ(browser.WalkRows(), L"- Brake Engine");
 }
 
+TEST(BrowserWithoutWindow, ShowsItsDialogs)
+{
+    const TemporaryFile browseFile(kArchiveBrowseFile);
+    const DispatchDriver control(NewControl(kBrowserProgId));
+    control.Call(L"OpenStore", MakeStore(MakeCache(kArchiveBody)), browseFile.Path());
+
+    const ExpectedDialog filter(L"Set filter parameters", [](HWND dialog) { ClickItem(dialog, IDCANCEL); });
+    EXPECT_EQ(control.Call(L"FilterDialog").ToLong(), S_OK);
+
+    const ExpectedDialog about(L"About HV ORV Tree Node Browser Control", [](HWND dialog) {
+        EXPECT_TRUE(FindChildWithText(dialog, L"HV ORV Tree Node Browser Control, Version 1.0.1"));
+        Photograph(L"browser-about");
+        ClickItem(dialog, IDOK);
+    });
+    EXPECT_TRUE(Succeeded(control.Call(DISPID_ABOUTBOX)));
+}
+
 TEST_F(BrowserMembers, OpenStoreAnswersWhatWentWrong)
 {
     OpenMeasurements();
@@ -351,16 +368,6 @@ TEST_F(BrowserMembers, CollectionsCountFromOneAndRemoveFromTheView)
     EXPECT_EQ(NamesIn(Marked()), L"Hot Cold");
     EXPECT_TRUE(Succeeded(DispatchDriver(Marked()).Call(L"Remove", 2)));
     EXPECT_EQ(NamesIn(Marked()), L"Hot");
-}
-
-TEST_F(BrowserMembers, TheAboutBoxNamesTheControl)
-{
-    const ExpectedDialog about(L"About HV ORV Tree Node Browser Control", [](HWND dialog) {
-        EXPECT_TRUE(FindChildWithText(dialog, L"HV ORV Tree Node Browser Control, Version 1.0.1"));
-        Photograph(L"browser-about");
-        ClickItem(dialog, IDOK);
-    });
-    EXPECT_TRUE(Succeeded(host.Dispatch().Call(DISPID_ABOUTBOX)));
 }
 
 TEST(BrowserScript, OpensTheSampleStore)
