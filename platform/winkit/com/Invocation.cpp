@@ -136,6 +136,9 @@ bool Invocation::AddressesResult() const noexcept
 HRESULT Invocation::TakeArgument(unsigned index)
 {
     const VARIANT& given = DispatchArguments(m_request.parameters)[index];
+    // The system's conversions would follow it.
+    if ((given.vt & VT_BYREF) && !given.byref)
+        return E_POINTER;
     if (!(m_parameters[index].type & VT_BYREF))
         return Convert(given, index, m_values[index]);
 
