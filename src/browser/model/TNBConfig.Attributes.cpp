@@ -4,6 +4,8 @@
 #include "browser/model/DataBaseIF.h"
 
 #include <algorithm>
+#include <deque>
+#include <ranges>
 
 using namespace browseconfig;
 
@@ -12,6 +14,8 @@ namespace
 
 /// A node of this level is still given children, which have none.
 constexpr int kDeepestParentLevel = 20;
+/// A dozen entities that all refer to each other have a billion ways between them. The tree keeps the shortest.
+constexpr std::size_t kMostNodes = 10'000;
 
 /// Builds the tree of an entity and of all that its references lead to.
 class AttributeTreeBuilder
@@ -26,7 +30,9 @@ public:
     {
         const Description& description = Describe(entity);
         auto root = std::make_unique<CAttributeSelectionNode>(description.name, description.icon, description.items);
-        ExpandRelations(entity, *root);
+        m_steps.push_back({entity, *root, nullptr});
+        for (std::size_t next = 0; next < m_steps.size() && m_steps.size() < kMostNodes; ++next)
+            ExpandRelations(m_steps[next]);
         return root;
     }
 
@@ -38,6 +44,13 @@ private:
         int icon = 0;
         std::vector<CAttributeSelectionItem> items;
         std::vector<ReferenceAttribute> references;
+    };
+
+    struct Step
+    {
+        const ToEntityDa* entity;
+        CAttributeSelectionNode& node;
+        const Step* from;
     };
 
     const Description& Describe(const ToEntityDa* entity)
@@ -69,27 +82,35 @@ private:
         return items;
     }
 
-    void ExpandRelations(const ToEntityDa* entity, CAttributeSelectionNode& node)
+    static bool ComesBack(const Step& step) noexcept
     {
-        if (node.GetLevel() > kDeepestParentLevel || std::ranges::find(m_path, entity) != m_path.end())
+        const Step* before = step.from;
+        while (before && before->entity != step.entity)
+            before = before->from;
+        return before != nullptr;
+    }
+
+    void ExpandRelations(const Step& step)
+    {
+        if (step.node.GetLevel() > kDeepestParentLevel || ComesBack(step))
             return;
 
-        m_path.push_back(entity);
-        for (const auto& [relation, related] : Describe(entity).references)
+        // Of two relations that are shown under one name, the last counts.
+        for (const auto& [relation, related] : Describe(step.entity).references | std::views::reverse)
         {
-            if (!related)
+            if (!related || step.node.FindChild(relation))
                 continue;
             const Description& child = Describe(related);
-            ExpandRelations(related, node.AddChild(relation, child.name, child.icon, child.items));
+            m_steps.push_back({related, step.node.AddChild(relation, child.name, child.icon, child.items), &step});
         }
-        m_path.pop_back();
     }
 
     const ITNBConfig& m_config;
     const CDataBaseIF& m_dataBase;
     bool m_withItems;
     std::unordered_map<const ToEntityDa*, Description> m_descriptions;
-    std::vector<const ToEntityDa*> m_path;
+    /// One for each node, level by level.
+    std::deque<Step> m_steps;
 };
 
 /// Expands the nodes of the entities that stand above `element` in the browser's tree.

@@ -163,4 +163,21 @@ TEST_F(AttributeSelection, ItemsHaveDisplayNamesAndLeaveOutWhatNoColumnCanShow)
     EXPECT_EQ(Exact(selection.GetMarkedPathsText()), L"Max%2e speed");
 }
 
+TEST_F(AttributeSelection, KeepsTheShortestWaysBetweenEntitiesThatAllReferToEachOther)
+{
+    const std::wstring names = L"ABCDEFGHIJKLMN";
+    String references;
+    String body;
+    for (const wchar_t name : names)
+        references += FormatString(L" to%c: ref (%c)", name, name);
+    for (const wchar_t name : names)
+        body += FormatString(L"entity %c { name: string %s } ", name, references.c_str());
+
+    Open(body);
+    Build(L"", {.list = L"listtype = A"});
+    EXPECT_TRUE(selection.FindItem(L"toB.toC.toD.name"));
+    EXPECT_TRUE(selection.FindItem(L"toN.toM.toL.name"));
+    EXPECT_FALSE(selection.FindItem(L"toB.toC.toD.toE.toF.name"));
+}
+
 } // namespace
