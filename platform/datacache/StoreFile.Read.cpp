@@ -9,6 +9,14 @@ namespace DataCache
 namespace
 {
 
+/// Bounds the recursion over a family of entities.
+constexpr int kMaxBases = 100;
+
+int CountBases(const ToEntityDa* base) noexcept
+{
+    return base ? 1 + CountBases(base->GetBaseEntity()) : 0;
+}
+
 std::wstring InQuotes(std::wstring_view name)
 {
     return L"'" + std::wstring(name) + L"'";
@@ -93,6 +101,8 @@ private:
     {
         const String name(m_scanner.ReadText());
         ToEntityDa* base = m_scanner.Accept(L":") ? &ReadEntityName(m_scanner, m_structure) : nullptr;
+        if (CountBases(base) > kMaxBases)
+            m_scanner.Fail(L"the entity " + InQuotes(name) + L" has too many base entities");
         ToEntityDa* entity = m_structure.CreateEntity(name, base);
         if (!entity)
             m_scanner.Fail(L"the entity name " + InQuotes(name) + L" is empty or taken");

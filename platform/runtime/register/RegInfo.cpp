@@ -39,19 +39,21 @@ std::vector<const Element*> Children(const Element& parent, std::wstring_view na
     return children;
 }
 
+/// Unlike `getTextContent` it leaves out nested elements, which may be nested deeper than the stack allows.
+String OwnText(const Element& element, bool onlyCData)
+{
+    using Node = xercesc::DOMNode;
+    String text;
+    for (const Node* child = element.getFirstChild(); child; child = child->getNextSibling())
+        if (child->getNodeType() == Node::CDATA_SECTION_NODE || (child->getNodeType() == Node::TEXT_NODE && !onlyCData))
+            text += child->getNodeValue();
+    return text;
+}
+
 String ChildText(const Element& parent, std::wstring_view name)
 {
     const auto children = Children(parent, name);
-    return children.empty() ? L"" : children.front()->getTextContent();
-}
-
-String CDataText(const Element& element)
-{
-    String text;
-    for (const xercesc::DOMNode* child = element.getFirstChild(); child; child = child->getNextSibling())
-        if (child->getNodeType() == xercesc::DOMNode::CDATA_SECTION_NODE)
-            text += child->getNodeValue();
-    return text;
+    return children.empty() ? String() : OwnText(*children.front(), /*onlyCData=*/false);
 }
 
 String PlainName(const Element& element)
@@ -88,7 +90,7 @@ std::vector<RegInfo::File> ReadFiles(const Element& storeType)
     {
         for (const Element* file : Children(*list, L"file"))
         {
-            const String text = CDataText(*file);
+            const String text = OwnText(*file, /*onlyCData=*/true);
             const uLong checksum =
                 crc32(0, reinterpret_cast<const Bytef*>(text.c_str()), text.length() * sizeof(wchar_t));
             if (ChildText(*file, L"checksum").compare(std::to_wstring(checksum)) != 0)

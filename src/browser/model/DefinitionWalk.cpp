@@ -10,6 +10,9 @@
 namespace
 {
 
+/// Bounds the recursion over a definition that comes from a file.
+constexpr std::size_t kMaxDepth = 200;
+
 class Walker
 {
 public:
@@ -29,7 +32,7 @@ public:
 private:
     void Walk(ToInstDa* element, const ToEntityDa* parent)
     {
-        if (!element)
+        if (!element || m_path.size() >= kMaxDepth)
             return;
         if (m_config.IsShowAllAttributesRecursive(element))
             return TakeAllEntities(element);

@@ -167,4 +167,18 @@ TEST_F(BrowseDefinition, TheDefaultDefinitionAddsOneRootForEachName)
     EXPECT_EQ(config->BuildDefinition(), eBrowserNoDataCache);
 }
 
+TEST_F(BrowseDefinition, AVeryLongChainDoesNotUseUpTheStack)
+{
+    constexpr int kLength = 20'000;
+    String chain = L"browseroot@1 { name = Link  browsetype = Entity  browsechildren = @1 }";
+    for (int id = 1; id <= kLength; ++id)
+    {
+        chain += FormatString(L" browseelement@%d { name = next  browsetype = RelAttribute  browsechildren = @%d }", id,
+                              id % kLength + 1);
+    }
+    Open(L"entity Link { next: ref (Link) }");
+    Configure(chain, {});
+    EXPECT_EQ(Names(config->GetListEntities()), L"Link");
+}
+
 } // namespace

@@ -79,7 +79,12 @@ TEST_F(CacheFile, ABadFileSaysWhatIsWrongAndChangesNothing)
     const std::string good = m_file.Read();
     const std::uint64_t revision = m_cache->GetRevision();
 
+    std::string lineage = "entity E0 {}";
+    for (int level = 1; level <= 101; ++level)
+        lineage += " entity E" + std::to_string(level) + " : E" + std::to_string(level - 1) + " {}";
+
     const std::pair<const char*, const wchar_t*> cases[] = {
+        {lineage.c_str(), L"line 4: the entity 'E101' has too many base entities"},
         {"Q@1 {}", L"line 4: unknown entity 'Q'"},
         {"P@1 {}\nP@1 {}", L"line 5: the id is taken or too large"},
         {"P@1 { age = 1 }", L"line 4: unknown attribute 'age'"},

@@ -28,6 +28,19 @@ std::wstring Changed(std::wstring_view from, std::wstring_view to)
     return text.replace(text.find(from), from.size(), to);
 }
 
+/// Deeper than a recursive reader could follow.
+std::wstring DeeplyNested(std::wstring_view text)
+{
+    constexpr int kDepth = 40'000;
+    std::wstring starts, ends;
+    for (int level = 0; level < kDepth; ++level)
+    {
+        starts += L"<a>";
+        ends += L"</a>";
+    }
+    return starts.append(text).append(ends);
+}
+
 class RegistrationTool : public testing::Test
 {
 protected:
@@ -100,6 +113,7 @@ TEST_F(RegistrationTool, RefusesABadFileWithAMessageAndChangesNothing)
         {Changed(L">Bob's<", L">Other<"), L"not registered"},
         {Changed(L"1.4.0", L"1.5.0"), L"version 1.5.0"},
         {Changed(L"0aff", L"0af"), L"icon"},
+        {Changed(L"0aff", DeeplyNested(L"0") + L"aff"), L"icon"},
         {Changed(L"?>", L"?><!DOCTYPE a SYSTEM 'a.dtd'>"), L"document type"},
         {Changed(L"</orvreginfo>", L""), L"Cannot register"},
         {L"<other/>", L"not a registration"},
