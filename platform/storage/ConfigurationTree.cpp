@@ -5,6 +5,7 @@
 #include "NodeKind.h"
 #include "base/ScopeExit.h"
 #include "base/hv/orv/Exception.h"
+#include "base/hv/orv/InstallPaths.h"
 
 #include <algorithm>
 #include <deque>
@@ -32,14 +33,10 @@ Identity Identify(const NodeKind& kind, const Node::State& state)
 
 String GetPluginFolder()
 {
-    wchar_t value[2 * MAX_PATH] = L"";
-    DWORD size = sizeof value;
-    const LSTATUS status = RegGetValueW(HKEY_LOCAL_MACHINE, L"Software\\Halvern\\Common\\ORV", L"pluginDirEx",
-                                        RRF_RT_REG_SZ, nullptr, value, &size);
-    if (status != ERROR_SUCCESS || !*value)
+    const String folder = GetPluginDirEx();
+    if (folder.empty())
         ThrowException(L"the install path pluginDirEx is not set", eStatusNotInitialized);
-    const String folder = value;
-    return folder.view().ends_with(L'\\') ? folder : folder + L"\\";
+    return folder;
 }
 
 std::shared_ptr<ConfigurationTree> ConfigurationTree::Open()

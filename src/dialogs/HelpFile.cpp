@@ -1,8 +1,8 @@
 #include "dialogs/HelpFile.h"
 
+#include "base/hv/orv/InstallPaths.h"
+#include "base/hv/qar/osdep/FileNameParts.h"
 #include "base/hv/qar/osdep/SharedLibrary.h"
-#include "dialogs/FileLocation.h"
-#include "module/environment/InstallPaths.h"
 
 #include <htmlhelp.h>
 
@@ -11,8 +11,7 @@ namespace
 
 bool IsWinHelpFile(const String& path)
 {
-    const String file = FileLocation::Of(path).file;
-    return file.Mid(file.rfind(L'.')) == L".hlp";
+    return hv::qar::osdep::FileNameParts(path).extension == L".hlp";
 }
 
 void ShowHtmlHelp(HWND window, const String& path)

@@ -2,12 +2,13 @@
 
 #include "base/hv/orv/Api.h"
 #include "base/hv/orv/Exception.h"
-#include "dialogs/FileLocation.h"
+#include "base/hv/qar/osdep/FileNameParts.h"
 
 #include <winkit/FileDialog.h>
 #include <winkit/WinApp.h>
 
 using namespace hv::orv;
+using hv::qar::osdep::FileNameParts;
 
 namespace
 {
@@ -34,10 +35,10 @@ int RememberedFilter(const String& section)
     return index != 0 ? index : 1;
 }
 
-void Remember(const String& section, const FileLocation& chosen, int filterIndex)
+void Remember(const String& section, const FileNameParts& chosen, int filterIndex)
 {
     GetApp().WriteProfileString(section, kFolderEntry, chosen.folder);
-    GetApp().WriteProfileString(section, kFileEntry, chosen.file);
+    GetApp().WriteProfileString(section, kFileEntry, chosen.GetFile());
     GetApp().WriteProfileString(section, kFilterEntry, FormatString(L"%d", filterIndex));
 }
 
@@ -50,9 +51,8 @@ String RunPluginFileDialog(const String& givenFile, int& filterIndex, const Plug
         ThrowException(L"undefined dialog Type", eStatusFailed);
 
     const String section = (opening ? L"PluginFileDialogOpen" : L"PluginFileDialogSave") + request.profileKey;
-    const FileLocation start = request.startAtGivenFile
-                                   ? FileLocation::Of(givenFile)
-                                   : FileLocation{.folder = GetApp().GetProfileString(section, kFolderEntry)};
+    const FileNameParts given(givenFile);
+    const String folder = request.startAtGivenFile ? given.folder : GetApp().GetProfileString(section, kFolderEntry);
 
     CFileDialog dialog(opening ? CFileDialog::Kind::Open : CFileDialog::Kind::Save,
                        {
@@ -60,8 +60,8 @@ String RunPluginFileDialog(const String& givenFile, int& filterIndex, const Plug
                            .filter = request.filter,
                            .filterIndex = filterIndex == kRememberedFilter ? RememberedFilter(section) : filterIndex,
                            .defaultExtension = request.defaultExtension,
-                           .initialFolder = start.folder,
-                           .fileName = start.file,
+                           .initialFolder = folder,
+                           .fileName = request.startAtGivenFile ? given.GetFile() : String(),
                            .flags = FlagsFor(opening, readOnly),
                        });
     if (dialog.DoModal() != IDOK)
@@ -70,6 +70,6 @@ String RunPluginFileDialog(const String& givenFile, int& filterIndex, const Plug
     filterIndex = dialog.GetFilterIndex();
     if (readOnly)
         *readOnly = dialog.IsReadOnlyChecked();
-    Remember(section, FileLocation::Of(dialog.GetPathName()), filterIndex);
+    Remember(section, FileNameParts(dialog.GetPathName()), filterIndex);
     return dialog.GetPathName();
 }

@@ -1,7 +1,7 @@
 #include "dialogs/HelpFile.h"
+#include "base/hv/orv/InstallPaths.h"
 #include "main/Paths.h"
 #include "main/Text.h"
-#include "module/environment/InstallPaths.h"
 
 namespace
 {

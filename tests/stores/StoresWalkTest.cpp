@@ -3,9 +3,9 @@
 #include "ListHost.h"
 
 #include "base/hv/orv/Api.h"
+#include "base/hv/orv/InstallPaths.h"
 #include "base/hv/qar/osdep/WholeFile.h"
 #include "main/Text.h"
-#include "module/environment/InstallPaths.h"
 #include "resources/stores/Ids.h"
 #include "support/Exports.h"
 #include "support/Input.h"

@@ -4,6 +4,7 @@
 #include "RuntimeAccess.h"
 #include "base/ScopeExit.h"
 #include "base/com/HResult.h"
+#include "base/hv/qar/osdep/FileNameParts.h"
 #include "base/hv/qar/osdep/FileSystem.h"
 #include "base/hv/qar/osdep/Path.h"
 #include "base/hv/qar/osdep/WholeFile.h"
@@ -165,16 +166,15 @@ String EasyImportlet::GetProgramFileName() const
 String EasyImportlet::GetScriptPath() const
 {
     const String fileName = GetProgramFileName();
-    if (fileName.find_first_of(L"\\/:") != String::npos)
+    if (!FileNameParts(fileName).folder.empty())
         return MakeAbsolutePath(fileName);
     return lyt::GetPluginFolder() + L"Importlets\\" + name + L"\\" + fileName;
 }
 
 bool EasyImportlet::IsScriptEditable() const
 {
-    const String fileName = GetProgramFileName();
     const String language = ElementText(m_parameterization, L"programlanguage");
-    return fileName.Mid(fileName.rfind(L'.')) != L".vby" && language != L"Wizard" && language != L"Plexwire";
+    return FileNameParts(GetProgramFileName()).extension != L".vby" && language != L"Wizard" && language != L"Plexwire";
 }
 
 std::vector<EasyImportlet::ScriptParameter> EasyImportlet::GetScriptParameters() const

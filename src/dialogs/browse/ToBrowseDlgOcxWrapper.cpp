@@ -1,6 +1,6 @@
 #include "dialogs/browse/ToBrowseDlgOcxWrapper.h"
 
-#include "dialogs/FileLocation.h"
+#include "base/hv/qar/osdep/FileNameParts.h"
 #include "resources/dialogs/Ids.h"
 
 #include <orvcontrols.h>
@@ -55,8 +55,8 @@ void ToBrowseDlgOcxWrapper::OnSize(UINT, CSize client)
 void ToBrowseDlgOcxWrapper::AskForFilterFile(bool open)
 {
     const String current = m_control.GetFilterFileName();
-    const FileLocation start =
-        FileLocation::Of(current.empty() ? GetApp().GetProfileString(kFilterSection, kFilterFileEntry) : current);
+    const String last = current.empty() ? GetApp().GetProfileString(kFilterSection, kFilterFileEntry) : current;
+    const hv::qar::osdep::FileNameParts start(last);
 
     CFileDialog dialog(open ? CFileDialog::Kind::Open : CFileDialog::Kind::Save,
                        {
@@ -64,7 +64,7 @@ void ToBrowseDlgOcxWrapper::AskForFilterFile(bool open)
                            .filter = LoadText(IDS_FILTER_PARAMETER_FILES),
                            .defaultExtension = L"*.stp",
                            .initialFolder = start.folder,
-                           .fileName = start.file,
+                           .fileName = start.GetFile(),
                            .flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
                        });
     if (dialog.DoModal() != IDOK)

@@ -2,9 +2,9 @@
 
 #include "base/Guard.h"
 #include "base/UniqueHandle.h"
+#include "base/hv/orv/InstallPaths.h"
 #include "base/hv/qar/osdep/Path.h"
 #include "base/hv/qar/osdep/RegKey.h"
-#include "module/environment/InstallPaths.h"
 
 namespace
 {

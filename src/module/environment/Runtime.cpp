@@ -2,7 +2,7 @@
 
 #include "base/Guard.h"
 #include "base/hv/orv/Exception.h"
-#include "module/environment/InstallPaths.h"
+#include "base/hv/orv/InstallPaths.h"
 #include "module/environment/OleSession.h"
 
 #include <runtime/Container.h>

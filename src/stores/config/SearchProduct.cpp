@@ -2,8 +2,8 @@
 
 #include "base/Guard.h"
 #include "base/hv/orv/Exception.h"
+#include "base/hv/orv/InstallPaths.h"
 #include "base/hv/qar/osdep/SharedLibrary.h"
-#include "module/environment/InstallPaths.h"
 #include "module/environment/Runtime.h"
 
 #include <runtime/Environment.h>

@@ -1,9 +1,10 @@
 #include "stores/easyplugin/ScriptFolder.h"
 
 #include "base/Win32.h"
+#include "base/hv/orv/InstallPaths.h"
+#include "base/hv/qar/osdep/FileNameParts.h"
 #include "base/hv/qar/osdep/FileSystem.h"
 #include "base/hv/qar/osdep/Path.h"
-#include "module/environment/InstallPaths.h"
 
 using namespace hv::qar::osdep;
 
@@ -63,13 +64,4 @@ ProgramFile ResolveProgramFile(const String& name, const String& programFileName
     else if (!scriptFolder.path.empty())
         path = scriptFolder.path + L"\\" + parts.GetFile();
     return {.path = path, .found = !path.empty(), .isFile = IsFile(path)};
-}
-
-FileNameParts::FileNameParts(const String& path)
-{
-    // One past `npos` is 0.
-    folder = path.Mid(0, path.find_last_of(L"\\/:") + 1);
-    const String file = path.Mid(folder.length());
-    stem = file.Mid(0, file.rfind(L'.'));
-    extension = file.Mid(stem.length());
 }

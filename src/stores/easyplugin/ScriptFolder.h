@@ -25,16 +25,3 @@ struct ProgramFile
 
 /// A program file name without a folder names a file in the Importlet's script folder, which this makes if need be.
 ProgramFile ResolveProgramFile(const String& name, const String& programFileName);
-
-/// The parts of a path as users write it, with either kind of slash. Joined, they give it back.
-struct FileNameParts
-{
-    explicit FileNameParts(const String& path);
-
-    String GetFile() const { return stem + extension; }
-
-    String folder;
-    String stem;
-    /// With its dot.
-    String extension;
-};

@@ -1,12 +1,13 @@
 #include "stores/export/ExportedScript.h"
 
 #include "base/Guard.h"
+#include "base/hv/orv/InstallPaths.h"
 #include "base/hv/qar/Exception.h"
 #include "base/hv/qar/osdep/CodePage.h"
+#include "base/hv/qar/osdep/FileNameParts.h"
 #include "base/hv/qar/osdep/RegKey.h"
 #include "base/hv/qar/osdep/WholeFile.h"
 #include "framework/xml/HexText.h"
-#include "module/environment/InstallPaths.h"
 #include "stores/easyplugin/ScriptFolder.h"
 
 #include <optional>

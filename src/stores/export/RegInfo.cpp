@@ -2,6 +2,7 @@
 
 #include "base/ScopeExit.h"
 #include "base/hv/orv/Exception.h"
+#include "base/hv/orv/InstallPaths.h"
 #include "base/hv/qar/osdep/Path.h"
 #include "framework/xml/Crc32.h"
 #include "framework/xml/ElementState.h"
@@ -10,7 +11,6 @@
 #include "framework/xml/ParameterTags.h"
 #include "framework/xml/XmlParser.h"
 #include "framework/xml/XmlTextWriter.h"
-#include "module/environment/InstallPaths.h"
 #include "module/environment/Runtime.h"
 #include "stores/config/DataStoreConfiguration.h"
 #include "stores/easyplugin/ParameterizationXml.h"

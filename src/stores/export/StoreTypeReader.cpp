@@ -1,8 +1,8 @@
 #include "stores/export/StoreTypeReader.h"
 
+#include "base/hv/qar/osdep/FileNameParts.h"
 #include "stores/config/DataStoreConfiguration.h"
 #include "stores/easyplugin/ParameterizationXml.h"
-#include "stores/easyplugin/ScriptFolder.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -14,7 +14,7 @@ CStoreTypeReader::CStoreTypeReader(IConfigurationNode& storeType) : m_node(store
 
 String CStoreTypeReader::GetFilePart(const wchar_t* attribute) const
 {
-    return FileNameParts(GetText(attribute)).GetFile();
+    return hv::qar::osdep::FileNameParts(GetText(attribute)).GetFile();
 }
 
 std::vector<CStoreTypeReader::FileFilter> CStoreTypeReader::GetFileFilters() const

@@ -1,8 +1,8 @@
 #include "module/environment/OvxRegistration.h"
+#include "base/hv/orv/InstallPaths.h"
 #include "main/Paths.h"
 #include "main/TempFolder.h"
 #include "main/Text.h"
-#include "module/environment/InstallPaths.h"
 #include "support/ScratchRegistry.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "base/hv/orv/Exception.h"
+#include "base/hv/orv/InstallPaths.h"
 #include "main/Paths.h"
 #include "main/Text.h"
-#include "module/environment/InstallPaths.h"
 #include "module/environment/Runtime.h"
 #include "support/ScratchRegistry.h"
 

@@ -1,9 +1,9 @@
 #include "stores/config/SearchProduct.h"
 
 #include "base/ScopeExit.h"
+#include "base/hv/orv/InstallPaths.h"
 #include "main/Paths.h"
 #include "main/TempFolder.h"
-#include "module/environment/InstallPaths.h"
 #include "module/environment/Runtime.h"
 #include "support/ScratchRegistry.h"
 

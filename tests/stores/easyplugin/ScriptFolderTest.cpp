@@ -1,10 +1,10 @@
 #include "stores/easyplugin/ScriptFolder.h"
 
+#include "base/hv/orv/InstallPaths.h"
 #include "base/hv/qar/osdep/FileSystem.h"
 #include "base/hv/qar/osdep/WholeFile.h"
 #include "main/TempFolder.h"
 #include "main/Text.h"
-#include "module/environment/InstallPaths.h"
 #include "support/ScratchRegistry.h"
 
 using namespace hv::qar::osdep;

@@ -1,4 +1,4 @@
-#include "module/environment/InstallPaths.h"
+#include "base/hv/orv/InstallPaths.h"
 
 #include "base/UniqueHandle.h"
 #include "base/hv/qar/osdep/Path.h"
