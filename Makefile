@@ -1,6 +1,6 @@
 # The commands of the project. The work is done by the scripts in tools/.
 
-.PHONY: build test run clean
+.PHONY: build test run bench clean
 
 build:
 	@tools/setup
@@ -14,6 +14,11 @@ run:
 	@tools/setup
 	@tools/build x86
 	@tools/demo
+
+bench:
+	@tools/setup
+	@tools/build x64 bench
+	@env -u DISPLAY tools/wine x64 build/x64/bin/bench.exe $(CASES)
 
 clean:
 	@tools/wine x64 --stop
