@@ -42,21 +42,20 @@ TEST_F(BrowseControl, GivesWhatIsHighlightedOrCheckedAndStartsWithoutItNextTime)
 {
     const auto pick = [](HWND dialog) {
         OpenFirstMeasurement();
-        Descend(4);
+        PressKey(VK_DOWN);
         PressKey(VK_SPACE);
         WalkToFirstMeasurement();
         PressKey(VK_F1);
         Photograph(L"browse");
         Accept(dialog);
     };
-    EXPECT_EQ(Browse(pick), L"Charge 1C,Current");
+    EXPECT_EQ(Browse(pick), L"Charge 1C,Discharge 2C");
     EXPECT_EQ(m_helpIds, std::vector{10100});
 
     EXPECT_EQ(Browse([](HWND) { PressKey(VK_RETURN); }), L"");
 
     const auto pickInOpenBranches = [](HWND dialog) {
         WalkToFirstMeasurement();
-        PressKey(VK_LEFT);
         PressKey(VK_DOWN, {VK_SHIFT});
         Photograph(L"browse-reused");
         PressKey(VK_TAB);
