@@ -3,6 +3,7 @@
 #include "Base64.h"
 #include "base/UniqueHandle.h"
 #include "base/hv/orv/Exception.h"
+#include "base/hv/orv/PasswordTags.h"
 
 #include <wincrypt.h>
 
@@ -21,21 +22,6 @@ constexpr wchar_t kParameter[] = L"parameter";
 constexpr wchar_t kSealed[] = L"sealed";
 
 using LocalMemory = UniqueHandle<HLOCAL, &LocalFree>;
-
-/// The text with every "pwd" element emptied.
-String WithoutPasswords(const String& parameters)
-{
-    String text = parameters;
-    for (auto tag = text.find(L"<pwd"); tag != String::npos; tag = text.find(L"<pwd", tag + 1))
-    {
-        const auto tagEnd = text.find(L'>', tag);
-        const auto contentEnd = text.find(L"</pwd>", tagEnd);
-        if (contentEnd == String::npos)
-            break;
-        text.erase(tagEnd + 1, contentEnd - tagEnd - 1);
-    }
-    return text;
-}
 
 String Protect(String text)
 {
@@ -66,8 +52,8 @@ void SealPasswords(std::map<String, String>& attributes)
     const auto parameter = attributes.find(kParameter);
     if (parameter == attributes.end())
         return;
-    const String visible = WithoutPasswords(parameter->second);
-    if (visible.length() == parameter->second.length())
+    const String visible(StripPasswords(parameter->second));
+    if (visible.compare(parameter->second) == 0)
         return;
     attributes[kSealed] = Protect(parameter->second);
     parameter->second = visible;
@@ -83,7 +69,7 @@ void UnsealPasswords(std::map<String, String>& attributes)
 
     // Parameters that someone else has changed may name another server, which must not be given the password.
     String& parameter = attributes[kParameter];
-    if (parameter.compare(WithoutPasswords(*whole)) == 0)
+    if (parameter.compare(StripPasswords(*whole)) == 0)
         parameter = *whole;
 }
 

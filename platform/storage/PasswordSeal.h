@@ -1,7 +1,7 @@
 #pragma once
 
 // A parameter text that holds a password is stored twice: as "parameter" without the password, and whole as "sealed",
-// which only the user who stored it can read.
+// which only the user who stored it can read. Every other user is asked for the password.
 
 #include "base/hv/qar/StringBase.h"
 

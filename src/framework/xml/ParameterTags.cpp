@@ -1,5 +1,6 @@
 #include "framework/xml/ParameterTags.h"
 
+#include "base/hv/orv/PasswordTags.h"
 #include "framework/xml/TagScanner.h"
 #include "framework/xml/XmlEscape.h"
 
@@ -21,19 +22,6 @@ int ReadFlag(const TagAttributes& attributes, std::wstring_view name)
 {
     const auto flag = attributes.find(name);
     return flag != attributes.end() ? _wtoi(flag->second.c_str()) : 0;
-}
-
-/// Searches the plain text, so that a password is found even where a scan does not get to.
-std::size_t FindPasswordTag(std::wstring_view text)
-{
-    constexpr std::wstring_view kOpening = L"<pwd";
-    for (std::size_t tag = text.find(kOpening); tag != kNotFound; tag = text.find(kOpening, tag + 1))
-    {
-        const std::size_t next = tag + kOpening.size();
-        if (next < text.size() && kTagNameEnd.find(text[next]) != kNotFound)
-            return tag;
-    }
-    return kNotFound;
 }
 
 /// `tag` is a start tag with its ">".
@@ -82,7 +70,7 @@ bool IsPasswordRequired(std::wstring_view text)
 
 std::wstring StripUnsavedPassword(std::wstring_view text)
 {
-    const std::size_t open = FindPasswordTag(text);
+    const std::size_t open = hv::orv::FindPasswordTag(text);
     const std::size_t close = text.find(L'>', open);
     const std::size_t endTag = text.find(L"</pwd>", close);
     if (endTag == kNotFound || GetPwdFlagS(text) != 0)
@@ -90,18 +78,4 @@ std::wstring StripUnsavedPassword(std::wstring_view text)
 
     std::wstring stripped(text.substr(0, open));
     return stripped.append(WithoutEnteredFlag(text.substr(open, close + 1 - open))).append(text.substr(endTag));
-}
-
-std::wstring StripPasswords(std::wstring_view text)
-{
-    constexpr std::wstring_view kEndTag = L"</pwd>";
-    std::wstring stripped;
-    for (std::size_t open = FindPasswordTag(text); open != kNotFound; open = FindPasswordTag(text))
-    {
-        AppendElement(stripped.append(text.substr(0, open)), kPassword, {}, L"s=\"0\"");
-        // A password without an end tag runs to the end of the text.
-        const std::size_t endTag = text.find(kEndTag, open);
-        text.remove_prefix(endTag == kNotFound ? text.size() : endTag + kEndTag.size());
-    }
-    return stripped.append(text);
 }

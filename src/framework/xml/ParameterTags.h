@@ -19,5 +19,3 @@ int GetPwdFlagS(std::wstring_view text);
 bool IsPasswordRequired(std::wstring_view text);
 /// The text as it may be stored: without a password that the user did not ask to keep.
 std::wstring StripUnsavedPassword(std::wstring_view text);
-/// The text as it may be passed on: every password is gone, and is to be asked for.
-std::wstring StripPasswords(std::wstring_view text);

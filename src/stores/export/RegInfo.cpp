@@ -3,12 +3,12 @@
 #include "base/ScopeExit.h"
 #include "base/hv/orv/Exception.h"
 #include "base/hv/orv/InstallPaths.h"
+#include "base/hv/orv/PasswordTags.h"
 #include "base/hv/qar/osdep/Path.h"
 #include "framework/xml/Crc32.h"
 #include "framework/xml/ElementState.h"
 #include "framework/xml/HexText.h"
 #include "framework/xml/PackedVersion.h"
-#include "framework/xml/ParameterTags.h"
 #include "framework/xml/XmlParser.h"
 #include "framework/xml/XmlTextWriter.h"
 #include "module/environment/Runtime.h"
@@ -68,7 +68,7 @@ public:
         StartNamed(L"storedefinition", definition.GetText(L"name"));
         m_xml.AddTextElement(L"storetype", definition.GetText(L"storetype.name"));
         // The file is made to be passed on, and whoever has it could read a password.
-        m_xml.AddTextElement(L"parameter", StripPasswords(definition.GetText(L"parameter")));
+        m_xml.AddTextElement(L"parameter", hv::orv::StripPasswords(definition.GetText(L"parameter")));
         m_xml.EndElement();
     }
 

@@ -96,15 +96,15 @@ TEST(PluginConfig, KeepsPasswordsOffTheDisk)
 
     file.replace(file.find(L">db<"), 4, L">rogue<");
     configuration.Replace(file.substr(file.find(L"[store_type]")));
-    EXPECT_EQ(StoredValue(L"a"), L"<server>rogue</server><pwd s=\"1\"></pwd>");
+    EXPECT_EQ(StoredValue(L"a"), L"<server>rogue</server><pwd s=\"0\"></pwd>") << "It is to be asked for.";
 }
 
 TEST(PluginConfig, KeepsAnotherUsersSeal)
 {
     const PrivateConfiguration configuration(
-        L"[store_type]\nname = SQL\n[store_definition]\nname = theirs\nparameter = <pwd></pwd>\nsealed = AAAA");
+        L"[store_type]\nname = SQL\n[store_definition]\nname = theirs\nparameter = <pwd s=\"0\"></pwd>\nsealed = AAAA");
     lyt::PluginConfig().Save(L"mine", L"SQL", L"");
-    EXPECT_EQ(StoredValue(L"theirs"), L"<pwd></pwd>");
+    EXPECT_EQ(StoredValue(L"theirs"), L"<pwd s=\"0\"></pwd>");
     EXPECT_NE(configuration.ReadFile().find(L"sealed = AAAA"), std::wstring::npos);
 }
 
