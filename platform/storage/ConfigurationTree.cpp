@@ -108,12 +108,13 @@ ConfigurationTree::Lock ConfigurationTree::Acquire(int attempts, int pauseMillis
     if (Lock held = m_lock.lock())
         return held;
 
-    // The system closes the file, and so frees the lock, however its holder ends.
+    // The system closes the file, and so frees the lock, however its holder ends. It is opened only to be read, since
+    // it may be another user's.
     const String lockFile = m_path + L".lock";
     for (int attempt = 1;; ++attempt)
     {
         UniqueKernelHandle file = AdoptFileHandle(
-            CreateFileW(lockFile.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+            CreateFileW(lockFile.c_str(), GENERIC_READ, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file)
         {
             const auto lock = std::make_shared<UniqueKernelHandle>(std::move(file));

@@ -63,7 +63,9 @@ Nodes Node::Follow(const String& name) const
     }
     else if (name == L"defaultFileFilter")
     {
+        // The list may be sorted, and an extension that a user adds must not become the default by that.
         nodes = Follow(kFileFilter.list);
+        std::ranges::stable_partition(nodes, [](const NodePtr& filter) { return !filter->GetBool(L"userdefined"); });
         nodes.resize(std::min<std::size_t>(nodes.size(), 1));
     }
     else if (const NodePtr parent = GetParent(); parent && name == m_kind.parentReference)

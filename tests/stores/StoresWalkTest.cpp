@@ -27,7 +27,7 @@ constexpr char kDescribeBoth[] = R"(
     Set importlets = CreateObject("PORV.ImportletManagerCtrl.1").Elements
     If importlets.Exists("Rig") Then
         Set rig = importlets("Rig")
-        WScript.Echo rig.Name & "|" & rig.Type & "|" & rig.Model & "|" & rig.Extensions & "|" & rig.ProgramFileName
+        WScript.Echo rig.Name, rig.Type, rig.Version, rig.Model, rig.Extensions, rig.ProgramFileName
     End If
     For Each store In CreateObject("PORV.DataStoreBrowserCtrl.1").Elements
         If store.Type = "Rig" Then WScript.Echo store.Name & "|" & store.StoreDefinition
@@ -96,6 +96,13 @@ protected:
         return Adopt(create(TestEnvironment().get(), &status))->RegisterOvxFile(file);
     }
 
+    /// Whether the search product knows of the Importlet's files.
+    bool IsIndexed() const
+    {
+        const auto index = m_configuration.Root()->FindNode(L"/#store_type(name='IndexService')");
+        return index->GetText(L"indexedextensions").find(L"rig") != String::npos;
+    }
+
     PrivateConfiguration m_configuration;
     const String m_measurement = m_configuration.Path(L"run.rig");
     const String m_importletFile = m_configuration.Path(L"importlet.ovx");
@@ -107,6 +114,7 @@ TEST_F(StoresWalk, WhatWasExportedAndRemovedComesBackAsItWas)
     const ListHost manager(kImportletManager);
     CreateImportlet(manager);
     EditExtensions(manager);
+    EXPECT_TRUE(IsIndexed());
     const String script = manager.Element(L"Rig").Get(L"ProgramFileName").ToText();
     const std::string scriptText = ReadScript(script);
 
@@ -123,18 +131,20 @@ TEST_F(StoresWalk, WhatWasExportedAndRemovedComesBackAsItWas)
         ExportAndRemove(browser, L"Rig runs", m_storeFile);
     }
     const auto narrow = [](const String& text) { return std::string(hv::qar::NarrowString(text).view()); };
-    const ScriptOutput expected{"Rig|VBS|KDX_1_0|*.dat; *.rig|" + narrow(script),
+    const ScriptOutput expected{"Rig VBS 1.0 KDX_1_0 *.dat; *.rig " + narrow(script),
                                 "Rig runs|<filename readonly=\"no\">" + narrow(m_measurement) + "</filename>"};
     EXPECT_EQ(before, expected);
 
     ExportAndRemove(manager, L"Rig", m_importletFile);
     std::filesystem::remove_all(m_configuration.Path(L"Importlets\\Rig").c_str());
     EXPECT_EQ(RunScript(kDescribeBoth), ScriptOutput());
+    EXPECT_FALSE(IsIndexed());
 
     EXPECT_TRUE(Register(m_importletFile));
     EXPECT_TRUE(Register(m_storeFile));
     EXPECT_EQ(RunScript(kDescribeBoth), expected);
     EXPECT_EQ(ReadScript(script), scriptText);
+    EXPECT_TRUE(IsIndexed());
 }
 
 TEST(StoresWithoutRuntime, NeitherControlCanBeCreated)

@@ -11,6 +11,7 @@
 #include "easyplugin/Ids.h"
 
 #include <runtime/Configuration.h>
+#include <search/SearchClient.h>
 #include <storage/ConfigurationTree.h>
 #include <winkit/Resources.h>
 
@@ -22,6 +23,9 @@ namespace
 {
 
 constexpr wchar_t kFilterList[] = L"filefilters";
+/// Of a new Importlet, and of its parameterization: an export keeps only the second, and registration takes it for
+/// both.
+constexpr wchar_t kFirstVersion[] = L"1.0";
 
 constexpr std::string_view kScriptOutline = "Option Explicit\r\n"
                                             "\r\n"
@@ -31,9 +35,9 @@ constexpr std::string_view kScriptOutline = "Option Explicit\r\n"
                                             "End Sub\r\n";
 
 /// The root of the tree, showing the stored state.
-ComPtr<IConfigurationNode> OpenConfiguration()
+ComPtr<IConfigurationNode> OpenConfiguration(IRuntimeEnvironment& environment)
 {
-    const ComPtr<IConfiguration> configuration = OpenEnvironment()->GetConfiguration(kDataStoreConfiguration);
+    const ComPtr<IConfiguration> configuration = environment.GetConfiguration(kDataStoreConfiguration);
     configuration->Refresh();
     return Query<IConfigurationNode>(configuration);
 }
@@ -59,7 +63,8 @@ String MakeParameterization(const String& name, const String& programFileName)
     const std::wstring children =
         WriteMarkup(L"easypluginname", EscapeMarkup(name)) + WriteMarkup(L"programlanguage", L"VBScript") +
         WriteMarkup(L"programfilename", EscapeMarkup(programFileName)) + WriteMarkup(L"lastexporttime", L"0");
-    const wchar_t* attributes = L"xmlns='http://www.halvern.example/ORV/EasyPluginParameterization/1_0' version='1.0'";
+    const String attributes = FormatString(
+        L"xmlns='http://www.halvern.example/ORV/EasyPluginParameterization/1_0' version='%s'", kFirstVersion);
     return String(L"<?xml version='1.0' encoding='UTF-16'?>" +
                   WriteMarkup(L"easypluginparameterization", children, attributes));
 }
@@ -74,6 +79,7 @@ ComPtr<IConfigurationNode> AppendStoreType(IConfigurationNode& root, const Strin
     storeType->SetText(L"name", name);
     storeType->SetText(L"alias", name);
     storeType->SetText(L"type", EasyImportlet::kType);
+    storeType->SetText(L"version", kFirstVersion);
     storeType->SetText(L"model", L"KDX_1_0");
     storeType->SetText(L"easypluginparam", parameterization);
     storeType->Finish();
@@ -115,7 +121,7 @@ void ReplaceFilters(IConfigurationNode& storeType, const ExtensionList& extensio
 
 std::optional<EasyImportlet> EasyImportlet::Load(const String& name)
 {
-    const ComPtr<IConfigurationNode> storeType = FindStoreType(*OpenConfiguration(), name);
+    const ComPtr<IConfigurationNode> storeType = FindStoreType(*OpenConfiguration(*OpenEnvironment()), name);
     if (!storeType || storeType->GetText(L"type") != kType || !IsPlainFileName(name))
         return std::nullopt;
 
@@ -131,12 +137,13 @@ std::optional<EasyImportlet> EasyImportlet::Load(const String& name)
 
 bool EasyImportlet::IsNameTaken(const String& name)
 {
-    return FindStoreType(*OpenConfiguration(), name) != nullptr;
+    return FindStoreType(*OpenConfiguration(*OpenEnvironment()), name) != nullptr;
 }
 
 void EasyImportlet::Store()
 {
-    const ComPtr<IConfigurationNode> root = OpenConfiguration();
+    const ComPtr<IRuntimeEnvironment> environment = OpenEnvironment();
+    const ComPtr<IConfigurationNode> root = OpenConfiguration(*environment);
     const ComPtr<IConfiguration> configuration = root->GetConfiguration();
     ScopeExit dropChanges([lock = Query<IConfigurationLock>(configuration)] { lock->Abort(); });
 
@@ -148,7 +155,8 @@ void EasyImportlet::Store()
         ThrowIfFailed(E_FAIL);
 
     storeType->SetText(L"description", description);
-    if (extensions != ReadExtensions(*storeType))
+    const bool hasOtherExtensions = extensions != ReadExtensions(*storeType);
+    if (hasOtherExtensions)
     {
         ReplaceFilters(*storeType, extensions,
                        FormatText(IDS_CONFIGURATOR_FILTER_DESCRIPTION, name, FormatExtensions(extensions)));
@@ -156,6 +164,9 @@ void EasyImportlet::Store()
     configuration->Commit();
     dropChanges.Dismiss();
     m_parameterization = std::move(parameterization);
+
+    if (hasOtherExtensions)
+        torv::NotifyOfConfigurationChange(*environment);
 }
 
 String EasyImportlet::GetProgramFileName() const

@@ -4,6 +4,11 @@
 #include "base/Guard.h"
 #include "base/UniqueHandle.h"
 #include "base/hv/qar/osdep/CodePage.h"
+#include "base/hv/qar/osdep/SharedLibrary.h"
+
+#include <runtime/EntryPoints.h>
+#include <runtime/Environment.h>
+#include <search/SearchClient.h>
 
 #include <shellapi.h>
 
@@ -73,6 +78,17 @@ bool UserAgrees(const RegInfo& info)
     return MessageBoxW(nullptr, DescribeRegistration(info).c_str(), kCaption, style) == IDOK;
 }
 
+/// The search product reads the configuration through the runtime, which lies beside this program.
+void NotifySearchProduct()
+{
+    using namespace hv::orv;
+    const hv::qar::osdep::SharedLibrary runtime("orvcore.dll");
+    const auto getEnvironment = reinterpret_cast<GetEnvironmentEntry>(runtime.GetSymbol("orvGetEnvironment"));
+    int error = 0;
+    if (const auto environment = Adopt(getEnvironment(eEnvironmentStandard, nullptr, kRuntimeVersion, &error)))
+        torv::NotifyOfConfigurationChange(*environment);
+}
+
 ExitCode Run(const Options& options)
 {
     String reason;
@@ -82,6 +98,8 @@ ExitCode Run(const Options& options)
         if (options.ask && !UserAgrees(info))
             return eDeclined;
         Register(info, options.overwrite);
+        if (!info.storeTypes.empty())
+            GuardHResult(NotifySearchProduct);
         return eRegistered;
     }
     catch (const Refusal& refusal)

@@ -2,12 +2,14 @@
 
 #include "base/ScopeExit.h"
 #include "base/Win32.h"
+#include "base/hv/qar/osdep/FileNameParts.h"
 #include "base/hv/qar/osdep/Path.h"
 
 #include <runtime/EntryPoints.h>
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/LocalFileInputSource.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
 #include <zlib.h>
@@ -21,13 +23,29 @@ namespace
 
 using Element = xercesc::DOMElement;
 
-/// A document type could make the parser read other files or expand entities without bound, and the format has none.
+/// Throws at the first error.
 class Parser final : public xercesc::XercesDOMParser
 {
+public:
+    /// The root element, which lives as long as the parser.
+    const Element& Read(const xercesc::InputSource& source)
+    {
+        setErrorHandler(&m_throwingHandler);
+        parse(source);
+        const Element* root = getDocument() ? getDocument()->getDocumentElement() : nullptr;
+        if (!root)
+            throw Refusal{L"It holds no XML document."};
+        return *root;
+    }
+
+private:
+    /// A document type could make the parser read other files or expand entities without bound.
     void doctypeDecl(const xercesc::DTDElementDecl&, const XMLCh*, const XMLCh*, bool, bool) override
     {
         throw Refusal{L"It has a document type declaration."};
     }
+
+    xercesc::HandlerBase m_throwingHandler;
 };
 
 std::vector<const Element*> Children(const Element& parent, std::wstring_view name)
@@ -56,11 +74,16 @@ String ChildText(const Element& parent, std::wstring_view name)
     return children.empty() ? String() : OwnText(*children.front(), /*onlyCData=*/false);
 }
 
+void CheckPlainName(const String& name)
+{
+    if (!hv::qar::osdep::IsPlainFileName(name))
+        throw Refusal{L"\"" + name + L"\" is not a valid name for an Importlet or its file."};
+}
+
 String PlainName(const Element& element)
 {
     const String name = element.getAttribute(L"name");
-    if (!hv::qar::osdep::IsPlainFileName(name))
-        throw Refusal{L"\"" + name + L"\" is not a valid name for an Importlet or its file."};
+    CheckPlainName(name);
     return name;
 }
 
@@ -104,6 +127,30 @@ std::vector<RegInfo::File> ReadFiles(const Element& storeType)
     return files;
 }
 
+/// Adds what follows from the parameterization and the files.
+void ReadEasyImportlet(RegInfo::StoreType& type)
+{
+    const String text = type.attributes[L"easypluginparam"];
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.c_str()), text.length() * sizeof(wchar_t),
+                                      L"easypluginparam");
+    source.setEncoding(xercesc::XMLUni::fgXMLChEncodingString);
+    Parser parser;
+    const Element& parameterization = parser.Read(source);
+
+    // With a folder, any file or server could be named, and would later be opened, created or exported as the script.
+    for (const Element* program : Children(parameterization, L"programfilename"))
+    {
+        if (const String name = OwnText(*program, /*onlyCData=*/false); !name.empty())
+            CheckPlainName(name);
+    }
+
+    const auto isScrambled = [](const RegInfo::File& file) {
+        return hv::qar::osdep::FileNameParts(file.name).extension == L".vby";
+    };
+    type.attributes[L"type"] = std::ranges::any_of(type.files, isScrambled) ? L"VBCrypt" : L"VBS";
+    type.assumedAttributes = {{L"model", L"KDX_1_0"}, {L"version", parameterization.getAttribute(L"version")}};
+}
+
 RegInfo::StoreType ReadStoreType(const Element& element)
 {
     RegInfo::StoreType type{.name = PlainName(element), .files = ReadFiles(element)};
@@ -113,13 +160,7 @@ RegInfo::StoreType ReadStoreType(const Element& element)
         type.attributes[flag] = ChildText(element, flag) == L"YES" ? L"1" : L"0";
 
     if (ChildText(element, L"type") == L"easy")
-    {
-        const auto isScrambled = [](const RegInfo::File& file) {
-            return file.name.Mid(file.name.rfind(L'.')) == L".vby";
-        };
-        type.attributes[L"type"] = std::ranges::any_of(type.files, isScrambled) ? L"VBCrypt" : L"VBS";
-        type.attributes[L"model"] = L"KDX_1_0";
-    }
+        ReadEasyImportlet(type);
     else
     {
         type.attributes[L"type"] = L"C++";
@@ -137,16 +178,16 @@ RegInfo::StoreType ReadStoreType(const Element& element)
     return type;
 }
 
-RegInfo ReadDocument(const Element* root)
+RegInfo ReadDocument(const Element& root)
 {
-    if (!root || root->getTagName() != std::wstring_view(L"orvreginfo"))
+    if (root.getTagName() != std::wstring_view(L"orvreginfo"))
         throw Refusal{L"It is not a registration-information file."};
-    CheckVersion(root->getAttribute(L"version"));
+    CheckVersion(root.getAttribute(L"version"));
 
     RegInfo info;
-    for (const Element* element : Children(*root, L"storetype"))
+    for (const Element* element : Children(root, L"storetype"))
         info.storeTypes.push_back(ReadStoreType(*element));
-    for (const Element* element : Children(*root, L"storedefinition"))
+    for (const Element* element : Children(root, L"storedefinition"))
     {
         info.storeDefinitions.push_back(
             {element->getAttribute(L"name"), ChildText(*element, L"storetype"), ChildText(*element, L"parameter")});
@@ -166,11 +207,7 @@ RegInfo ReadRegInfo(const String& path)
     const ScopeExit terminate([] { xercesc::XMLPlatformUtils::Terminate(); });
     try
     {
-        xercesc::HandlerBase throwingHandler;
-        Parser parser;
-        parser.setErrorHandler(&throwingHandler);
-        parser.parse(xercesc::LocalFileInputSource(path.c_str()));
-        return ReadDocument(parser.getDocument()->getDocumentElement());
+        return ReadDocument(Parser().Read(xercesc::LocalFileInputSource(path.c_str())));
     }
     catch (const xercesc::SAXException& error)
     {

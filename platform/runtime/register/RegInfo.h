@@ -32,6 +32,8 @@ struct RegInfo
         String name;
         /// As the configuration has them.
         std::map<String, String> attributes;
+        /// What the format has no place for. A store type that is replaced keeps its own.
+        std::map<String, String> assumedAttributes;
         std::vector<std::uint8_t> icon;
         std::vector<FileFilter> filters;
         std::vector<File> files;
@@ -48,6 +50,6 @@ struct RegInfo
     std::vector<StoreDefinition> storeDefinitions;
 };
 
-/// Throws `Refusal` unless the file is well formed, its checksums are right, and the names of its Importlets and their
-/// files are plain file names.
+/// Throws `Refusal` unless the file is well formed, its checksums are right, and the names of its Importlets, their
+/// files and their programs are plain file names.
 RegInfo ReadRegInfo(const String& path);

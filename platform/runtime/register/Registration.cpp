@@ -22,6 +22,30 @@ void CheckReplaceable(const NodePtr& existing, bool overwrite)
         throw Refusal{existing->GetText(L"name") + L" is already registered."};
 }
 
+/// The extensions that the user has added stay, and stay the user's.
+void ReplaceFilters(ConfigurationTree& tree, const NodePtr& storeType, const std::vector<RegInfo::FileFilter>& filters)
+{
+    std::map<String, String> usersOwn;
+    for (const NodePtr& filter : storeType->Follow(L"filefilters"))
+    {
+        if (filter->GetBool(L"userdefined"))
+            usersOwn.emplace(filter->GetText(L"extension"), filter->GetText(L"description"));
+        tree.Remove(storeType, filter);
+    }
+
+    const auto add = [&](const String& extension, const String& description, bool isUsersOwn) {
+        const NodePtr added = tree.Append(storeType, L"filefilters");
+        tree.SetText(added, L"extension", extension);
+        tree.SetText(added, L"description", description);
+        if (isUsersOwn)
+            tree.SetText(added, L"userdefined", L"1");
+    };
+    for (const RegInfo::FileFilter& filter : filters)
+        add(filter.extension, filter.description, usersOwn.erase(filter.extension) > 0);
+    for (const auto& [extension, description] : usersOwn)
+        add(extension, description, true);
+}
+
 /// A store type that is replaced keeps its node, and so its data stores.
 void EnterStoreType(ConfigurationTree& tree, const RegInfo::StoreType& type, bool overwrite)
 {
@@ -38,16 +62,13 @@ void EnterStoreType(ConfigurationTree& tree, const RegInfo::StoreType& type, boo
 
     for (const auto& [name, text] : type.attributes)
         tree.SetText(node, name, text);
-    tree.SetBytes(node, L"icon", type.icon);
-
-    for (const NodePtr& filter : node->Follow(L"filefilters"))
-        tree.Remove(node, filter);
-    for (const RegInfo::FileFilter& filter : type.filters)
+    for (const auto& [name, text] : type.assumedAttributes)
     {
-        const NodePtr added = tree.Append(node, L"filefilters");
-        tree.SetText(added, L"extension", filter.extension);
-        tree.SetText(added, L"description", filter.description);
+        if (node->GetText(name).empty())
+            tree.SetText(node, name, text);
     }
+    tree.SetBytes(node, L"icon", type.icon);
+    ReplaceFilters(tree, node, type.filters);
 }
 
 void EnterStoreDefinition(ConfigurationTree& tree, const RegInfo::StoreDefinition& definition, bool overwrite)

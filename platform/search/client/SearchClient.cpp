@@ -1,10 +1,22 @@
+<<<<<<< Updated upstream
 #include "stores/config/SearchProduct.h"
+
+#include "base/Guard.h"
+#include "module/environment/Runtime.h"
+
+#include <runtime/Environment.h>
+#include <search/SearchClient.h>
+
+void NotifySearchProductOfConfigurationChange() noexcept
+{
+    GuardHResult([] { torv::NotifyOfConfigurationChange(*hv::orv::GetEnvironment(hv::orv::eEnvironmentStandard)); });
+=======
+#include <search/SearchClient.h>
 
 #include "base/Guard.h"
 #include "base/hv/orv/Exception.h"
 #include "base/hv/orv/InstallPaths.h"
 #include "base/hv/qar/osdep/SharedLibrary.h"
-#include "module/environment/Runtime.h"
 
 #include <runtime/Environment.h>
 #include <search/SearchApi.h>
@@ -62,20 +74,21 @@ private:
     torv::CreateEnvironmentEntry m_createEnvironment;
 };
 
-void Notify(const SearchProductApi& api)
+void Notify(const SearchProductApi& api, IRuntimeEnvironment& runtime)
 {
-    const ComPtr<IUnknown> environment = api.CreateSearchProductEnvironment(*GetEnvironment(eEnvironmentStandard));
+    const ComPtr<IUnknown> environment = api.CreateSearchProductEnvironment(runtime);
     if (const auto listener = Query<ITorvConfigurationNotify>(environment))
         listener->OnConfigurationChanged();
 }
 
 } // namespace
 
-void NotifySearchProductOfConfigurationChange() noexcept
+void torv::NotifyOfConfigurationChange(IRuntimeEnvironment& runtime) noexcept
 {
-    GuardHResult([] {
+    GuardHResult([&] {
         const SearchProductApi api;
         // What the library throws must be caught while its code is still there.
-        GuardHResult([&] { Notify(api); });
+        GuardHResult([&] { Notify(api, runtime); });
     });
+>>>>>>> Stashed changes
 }

@@ -1,5 +1,4 @@
 #pragma once
 
-/// Tells the search product, if it is installed, that store types or their file filters have changed. The change itself
-/// is stored by then, so a failure is nobody's concern.
+/// To be called once a change of store types or of their file filters is stored. It reports no failure.
 void NotifySearchProductOfConfigurationChange() noexcept;

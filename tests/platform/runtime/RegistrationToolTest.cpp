@@ -92,14 +92,23 @@ TEST_F(RegistrationTool, RegistersAnImportletAndItsDataStore)
     EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(script.data()), script.size() / 2), L"\uFEFFa\r\nb");
 }
 
-TEST_F(RegistrationTool, ReplacesOnlyWhenToldAndKeepsTheDataStores)
+TEST_F(RegistrationTool, ReplacesOnlyWhenToldAndKeepsWhatTheFileCannotSay)
 {
-    ASSERT_EQ(Finish(Start(Changed(L"Runs", L"Older"), L"")), 0u);
+    m_configuration.Replace(L"[store_type]\nname = Bob's\nversion = 7\nmodel = ASAM\ncontrol = A.B\n"
+                            L"[file_filter]\nextension = old\n"
+                            L"[file_filter]\nextension = own\nuserdefined = 1\n"
+                            L"[file_filter]\nextension = DAT\nuserdefined = 1\n"
+                            L"[store_definition]\nname = Older");
     EXPECT_EQ(Finish(Start(kImportlet, L"")), 1u);
     ASSERT_EQ(Finish(Start(Changed(L"read.vbs", L"read.vby"))), 0u);
 
     EXPECT_EQ(m_configuration.Names(L"/#store_type(type='VBCrypt').storedefinitions"), L"Older,Runs");
-    EXPECT_EQ(m_configuration.Root()->GetList(L"/#file_filter")->Count(), 1);
+    const auto type = m_configuration.Root()->FindNode(L"/#store_type");
+    EXPECT_EQ(type->GetText(L"version") + type->GetText(L"model") + type->GetText(L"control"), L"7ASAMA.B");
+    String filters;
+    for (const auto list = type->GetList(L"filefilters"); const auto filter = list->Next();)
+        filters += filter->GetText(L"extension") + filter->GetText(L"userdefined");
+    EXPECT_EQ(filters, L"dat1own1");
 }
 
 TEST_F(RegistrationTool, RefusesABadFileWithAMessageAndChangesNothing)
@@ -108,6 +117,8 @@ TEST_F(RegistrationTool, RefusesABadFileWithAMessageAndChangesNothing)
         {Changed(L"a\nb", L"a\nc"), L"checksum"},
         {Changed(L"read.vbs", L"..\\..\\evil.vbs"), L"not a valid name"},
         {Changed(L"read.vbs", L"nul.vbs"), L"not a valid name"},
+        {Changed(L"<p/>", LR"(<p><programfilename>\\far\away\a.vbs</programfilename></p>)"), L"not a valid name"},
+        {Changed(L"<p/>", LR"(<p><programfilename>C:\secret.txt</programfilename>)"), L"Cannot register"},
         {Changed(L"Bob's", L".."), L"not a valid name"},
         {Changed(L"Bob's", L"fixed"), L"protected"},
         {Changed(L">Bob's<", L">Other<"), L"not registered"},

@@ -233,6 +233,7 @@ TEST_F(ImportletDialogs, AWizardsProgramHasParametersButNoScriptToEdit)
 
 TEST_F(ImportletDialogs, AnUnreadableImportletCanOnlyBeCancelled)
 {
+    EXPECT_EQ(Run<CEditExtensionsDlg>(L"R&D", ExpectReadFailure), IDCANCEL) << "There is none yet.";
     m_configuration.Replace(L"[store_type]\nname = R&D\ntype = VBCrypt\neasypluginparam = <broken");
     m_configuration.Root();
     EXPECT_EQ(Run<CEasyPluginConfig>(L"R&D", ExpectReadFailure), IDCANCEL);
@@ -244,20 +245,21 @@ TEST_F(ImportletDialogs, StoresTheUsersExtensionsAndTellsTheSearchProduct)
     const auto add = [](HWND dialog) {
         EXPECT_EQ(ItemText(dialog, IDC_EXTENSIONS_PREDEFINED), L"*.atf; *.atfx");
         EXPECT_EQ(ItemText(dialog, IDC_EXTENSIONS_VERSION), L"1.2.0");
-        TypeText(L"*.zz;*.ATF; *.b");
+        TypeText(L"*.zz;*.ATF; *.a");
         Photograph(L"importlet-extensions");
         PressKey(VK_RETURN);
     };
     ASSERT_EQ(Run<CEditExtensionsDlg>(L"ATF", add), IDOK);
-    EXPECT_EQ(Filters(L"ATF"), L"*.atf; *.atfx; *.b; *.zz");
+    EXPECT_EQ(Filters(L"ATF"), L"*.a; *.atf; *.atfx; *.zz");
+    EXPECT_EQ(StoreType(L"ATF")->GetText(L"defaultFileFilter.extension"), L"atf");
     EXPECT_EQ(StoreType(L"ATF")->GetText(L"defaultFileFilter.description"),
-              L"ATF Files (*.atf; *.atfx; *.zz;*.ATF; *.b)");
+              L"ATF Files (*.atf; *.atfx; *.zz;*.ATF; *.a)");
     EXPECT_NE(StoreType(L"IndexService")->GetText(L"indexedextensions").find(L"zz"), String::npos);
 
     const std::wstring stored = m_configuration.ReadFile();
     const auto changeCase = [](HWND dialog) {
-        EXPECT_EQ(ItemText(dialog, IDC_EXTENSIONS_USER), L"*.b; *.zz");
-        TypeInto(dialog, IDC_EXTENSIONS_USER, L"*.B; *.ZZ");
+        EXPECT_EQ(ItemText(dialog, IDC_EXTENSIONS_USER), L"*.a; *.zz");
+        TypeInto(dialog, IDC_EXTENSIONS_USER, L"*.A; *.ZZ");
         ClickItem(dialog, IDOK);
     };
     EXPECT_EQ(Run<CEditExtensionsDlg>(L"ATF", changeCase), IDOK);

@@ -51,7 +51,10 @@ TEST_F(ImportletManager, ElementsTellTheirProperties)
     EXPECT_FALSE(csv.Get(L"ReadOnly").ToBool());
 
     EXPECT_TRUE(m_host.Element(L"MODEL").Get(L"ReadOnly").ToBool());
-    EXPECT_EQ(TextOf(m_host.Element(L"Logger"), L"ProgramFileName"), L"") << "Its script is missing.";
+
+    ASSERT_TRUE(DeleteFileW(m_host.Element(L"Logger").Get(L"ProgramFileName").ToText().c_str()));
+    m_host.Dispatch().Call(L"Refresh");
+    EXPECT_EQ(TextOf(m_host.Element(L"Logger"), L"ProgramFileName"), L"");
 }
 
 TEST_F(ImportletManager, DisplayModesChooseTheRows)
