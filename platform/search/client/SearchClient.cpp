@@ -1,16 +1,3 @@
-<<<<<<< Updated upstream
-#include "stores/config/SearchProduct.h"
-
-#include "base/Guard.h"
-#include "module/environment/Runtime.h"
-
-#include <runtime/Environment.h>
-#include <search/SearchClient.h>
-
-void NotifySearchProductOfConfigurationChange() noexcept
-{
-    GuardHResult([] { torv::NotifyOfConfigurationChange(*hv::orv::GetEnvironment(hv::orv::eEnvironmentStandard)); });
-=======
 #include <search/SearchClient.h>
 
 #include "base/Guard.h"
@@ -90,5 +77,4 @@ void torv::NotifyOfConfigurationChange(IRuntimeEnvironment& runtime) noexcept
         // What the library throws must be caught while its code is still there.
         GuardHResult([&] { Notify(api, runtime); });
     });
->>>>>>> Stashed changes
 }
