@@ -1,0 +1,70 @@
+// What a host has stored for a control, and hands back.
+
+#include "module/robustness/Reader.h"
+#include "module/robustness/Scene.h"
+
+#include <gtest/gtest.h>
+#include <porvctl.h>
+
+namespace
+{
+
+ComPtr<IStream> StreamOf(std::string_view bytes)
+{
+    ComPtr<IStream> stream;
+    ThrowIfFailed(CreateStreamOnHGlobal(nullptr, TRUE, stream.put()));
+    ThrowIfFailed(stream->Write(bytes.data(), bytes.size(), nullptr));
+    ThrowIfFailed(stream->Seek({}, STREAM_SEEK_SET, nullptr));
+    return stream;
+}
+
+std::wstring Saved(IPersistStreamInit& control)
+{
+    const ComPtr<IStream> stream = StreamOf("");
+    ULARGE_INTEGER size{};
+    ThrowIfFailed(control.Save(stream.get(), TRUE));
+    ThrowIfFailed(stream->Seek({}, STREAM_SEEK_CUR, &size));
+    ThrowIfFailed(stream->Seek({}, STREAM_SEEK_SET, nullptr));
+
+    std::string bytes(size.LowPart, '\0');
+    ThrowIfFailed(stream->Read(bytes.data(), bytes.size(), nullptr));
+    return FromBytes(bytes);
+}
+
+TEST(BadControlStates, Stream)
+{
+    for (const wchar_t* progId : {kBrowserControl, kPropertyListControl, kImportletControl, kDataStoreControl})
+    {
+        SCOPED_TRACE(testing::PrintToString(progId));
+        const auto control = Query<IPersistStreamInit>(NewControl(progId));
+        const auto read = [&](std::wstring_view input) {
+            return SUCCEEDED(control->Load(StreamOf(ToBytes(input)).get()));
+        };
+        FeedMutations({"Stream", {Saved(*control)}, read, [&] { return Saved(*control); }, 1000});
+    }
+}
+
+TEST(BadControlStates, PropertyListSettings)
+{
+    Scene scene(L"");
+    const AtlHost host(scene.PropertyListWithInstance());
+    const auto read = [&](std::wstring_view input) {
+        const HRESULT result = host.As<IORVPropertyList>()->put_UserSettings(Bstr(input).get());
+        EXPECT_FALSE(host.Dispatch().Get(L"UserSettings").ToText().empty());
+        return SUCCEEDED(result);
+    };
+    FeedMutations({"PropertyListSettings", {host.Dispatch().Get(L"UserSettings").ToText().c_str()}, read, {}, 2000});
+}
+
+TEST(BadControlStates, ServerParameters)
+{
+    const AtlHost host(kServerParametersControl);
+    const auto read = [&](std::wstring_view input) {
+        host.Dispatch().Call(L"SetData", String(input));
+        return !host.Dispatch().Call(L"GetData").ToText().empty();
+    };
+    const wchar_t* sample = LR"(<server>R&amp;D 2</server><port>80</port><user>me</user><pwd s="1" e="1">x</pwd>)";
+    FeedMutations({"ServerParameters", {sample}, read, {}, 1000});
+}
+
+} // namespace
