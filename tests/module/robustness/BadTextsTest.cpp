@@ -2,6 +2,7 @@
 
 #include "automation/Conversion.h"
 #include "base/datacache/ToConvertDa.h"
+#include "base/hv/orv/PasswordTags.h"
 #include "base/hv/qar/AutoBuffer.h"
 #include "base/hv/util/conv/FormatNumber.h"
 #include "base/hv/util/conv/NumericFormat.h"
@@ -46,7 +47,7 @@ bool ReadParameterText(std::wstring_view input)
     GetPwdFlagS(input);
     IsPasswordRequired(input);
     StripUnsavedPassword(input);
-    StripPasswords(input);
+    hv::orv::StripPasswords(input);
     for (CTagScanner scanner(input, false, true); scanner.NextElement();)
         AttributesToText(ParseAttributes(scanner.GetAttributesText() + scanner.GetName() + scanner.GetContent()));
 
