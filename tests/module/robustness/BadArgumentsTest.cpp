@@ -53,7 +53,8 @@ constexpr Subject kManagerSubjects[] = {
     {"Importlet", &Scene::Importlets, L"Elements/1"}, {"DataStoreBrowser", &Scene::DataStores},
     {"DataStores", &Scene::DataStores, L"Elements"},  {"DataStore", &Scene::DataStores, L"Elements/1"},
     {"ServerParameters", &Scene::ServerParameters},   {"Browse", &Scene::Browse},
-    {"DatabaseTree", &Scene::DatabaseTree},           {"Configurator", &Scene::Configurator},
+    {"BrowseWithStore", &Scene::BrowseWithStore},     {"DatabaseTree", &Scene::DatabaseTree},
+    {"Configurator", &Scene::Configurator},
 };
 
 constexpr Subject kModelSubjects[] = {

@@ -1,6 +1,7 @@
 #include "base/hv/orv/Api.h"
 #include "framework/xml/XmlParser.h"
 #include "module/robustness/Reader.h"
+#include "module/robustness/Scene.h"
 #include "module/transfer/Blocks.h"
 #include "stores/export/RegInfo.h"
 #include "support/PrivateConfiguration.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <runtime/Configuration.h>
 #include <storage/ConfigurationTree.h>
+#include <winkit/IconFile.h>
 
 #include <filesystem>
 
@@ -100,6 +102,36 @@ TEST_F(BadConfiguration, Path)
     const auto read = [&](std::wstring_view input) { return root->GetList(String(input))->Count() >= 0; };
     FeedMutations(
         {"Path", {L"/#store_type(name='CSV').storedefinitions(name<>'Bob''s 2').storetype.filefilters"}, read});
+}
+
+using BadImportlets = BadConfiguration;
+
+TEST_F(BadImportlets, AreListedAndEdited)
+{
+    const DispatchDriver importlets(NewControl(kImportletControl));
+    const DispatchDriver dataStores(NewControl(kDataStoreControl));
+    const DispatchDriver configurator(NewControl(kConfiguratorControl));
+    const auto tree = lyt::ConfigurationTree::Open();
+    const auto read = [&](std::wstring_view input) {
+        WriteBytes(m_configuration.File(), ToBytes(input));
+        tree->Update();
+        for (const DispatchDriver& manager : {importlets, dataStores})
+        {
+            manager.Call(L"Refresh");
+            ReadEverything(manager.Get(L"Elements").ToObject().get());
+        }
+        return configurator.Call(L"LoadImportlet", L"CSV").Succeeded();
+    };
+    FeedMutations({"Importlets", {m_configuration.ReadFile()}, read, {}, 500});
+}
+
+TEST_F(BadImportlets, Icon)
+{
+    const auto icon = m_configuration.Root()->FindNode(L"/#store_type")->GetBytes(L"icon");
+    const auto read = [](std::wstring_view input) {
+        return static_cast<bool>(IconFromBytes(ToBytes(input).data(), input.size()));
+    };
+    FeedMutations({"Icon", {{icon->GetData(), icon->GetData() + icon->GetSize()}}, read, {}, 2000});
 }
 
 using BadOvxFile = BadConfiguration;

@@ -2,8 +2,11 @@
 
 #include "module/robustness/Reader.h"
 #include "module/robustness/Scene.h"
+#include "module/robustness/Workshop.h"
+#include "support/TemporaryFile.h"
 
 #include <gtest/gtest.h>
+#include <orvcontrols.h>
 #include <porvctl.h>
 
 namespace
@@ -65,6 +68,23 @@ TEST(BadControlStates, ServerParameters)
     };
     const wchar_t* sample = LR"(<server>R&amp;D 2</server><port>80</port><user>me</user><pwd s="1" e="1">x</pwd>)";
     FeedMutations({"ServerParameters", {sample}, read, {}, 1000});
+}
+
+TEST(BadControlStates, BrowseDialogSettings)
+{
+    const TemporaryFile browseFile(ToBytes(kWorkshopBrowse));
+    Scene scene(browseFile.Path());
+    const auto control = Query<IORVBrowse>(scene.BrowseWithStore());
+    Variant sample;
+    long status = 0;
+    ASSERT_EQ(control->GetProperties(sample.put(), &status), S_OK);
+
+    const auto read = [&](std::wstring_view input) {
+        Variant text;
+        EXPECT_EQ(control->SetProperties(Bstr(input).get(), VARIANT_FALSE, &status), S_OK);
+        return control->GetProperties(text.put(), &status) == S_OK;
+    };
+    FeedMutations({"BrowseDialogSettings", {sample.bstrVal}, read, {}, 400});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "main/TempFolder.h"
 #include "module/robustness/Reader.h"
+#include "module/robustness/Scene.h"
 #include "module/robustness/Workshop.h"
 
 #include <datacache/Structure.h>
@@ -72,6 +73,21 @@ TEST_F(BadFiles, StoreThatIsTakenIsSavedWithoutLoss)
         return true;
     };
     FeedMutations({"StoreText", {kWorkshopStore}, read, {}, 2000});
+}
+
+TEST_F(BadFiles, StoreThatChangesUnderTheDataModel)
+{
+    Scene scene(L"");
+    const ComPtr<IUnknown> store = scene.SimplifiedStore();
+    const ComPtr<IUnknown> heldGroup = Follow(store, L"Children/1/ChannelGroups/1");
+    const auto read = [&](std::wstring_view input) {
+        if (scene.Cache().LoadText(input) != eOkDa)
+            return false;
+        ReadEverything(DispatchDriver(store).Get(L"Children").ToObject().get());
+        ReadEverything(heldGroup.get());
+        return true;
+    };
+    FeedMutations({"StoreText", {kWorkshopStore}, read});
 }
 
 TEST_F(BadFiles, Filters)

@@ -106,6 +106,21 @@ ComPtr<IUnknown> Scene::Time()
     return MakeObject<COrvTimeInt>(TimeStamp(2024, 3, 4, 9, 2, 13, 0, 0, 0))->GetIDispatch();
 }
 
+ComPtr<IUnknown> Scene::BrowseWithStore()
+{
+    const AtlHost& host = m_hosts.emplace_back(Browse());
+    host.Dispatch().Call(L"SetConfiguration", m_browseFile, false);
+    const DispatchResult status = host.Dispatch().Call(L"SetDataSource", m_store->GetDataSource(), true);
+    if (!status.Succeeded() || status.ToLong() != 0)
+        throw std::runtime_error("The workshop cannot be browsed");
+    return host.Control();
+}
+
+ToStructureDa& Scene::Cache() const
+{
+    return DataCacheOf(m_store);
+}
+
 std::vector<ComPtr<IUnknown>> Scene::Arguments()
 {
     ComPtr<IStream> stranger;
@@ -115,7 +130,7 @@ std::vector<ComPtr<IUnknown>> Scene::Arguments()
 
 void Scene::TakeAwayData()
 {
-    ToStructureDa& cache = DataCacheOf(m_store);
+    ToStructureDa& cache = Cache();
     for (const ToEntityDa* entity : cache.ListEntities())
         cache.DeleteInstances(entity->GetInstances(0, -1));
 
@@ -135,4 +150,20 @@ ComPtr<IUnknown> Follow(ComPtr<IUnknown> object, std::wstring_view path)
             throw std::runtime_error("Nothing is at step " + std::string(step.begin(), step.end()));
     }
     return object;
+}
+
+void ReadEverything(IUnknown* object)
+{
+    const DispatchDriver driver(object);
+    if (!driver)
+        return;
+    for (const wchar_t* name : {L"Name", L"Path", L"Type", L"Value", L"Size", L"DataType", L"StartValue", L"Parameters",
+                                L"Extensions", L"ProgramFileName", L"StoreDefinition"})
+        driver.Get(name);
+    driver.Get(L"Values", 1);
+
+    for (const wchar_t* name : {L"Properties", L"ChannelGroups", L"Channels"})
+        ReadEverything(driver.Get(name).ToObject().get());
+    for (long number = driver.Get(L"Count").ToLong(); number > 0; --number)
+        ReadEverything(driver.Call(L"Item", number).ToObject().get());
 }
