@@ -144,6 +144,7 @@ TEST(GuiHelpers, IconsAreReadFromBytesAndLeaveNoFile)
     EXPECT_EQ(Picture(canvas.Handle()).Count(RGB(255, 0, 0)), 16 * 16);
 
     EXPECT_FALSE(IconFromBytes("This is no icon.", 16));
+    EXPECT_FALSE(IconFromBytes(file.data(), file.size() - 1));
     EXPECT_FALSE(IconFromBytes(nullptr, 16));
     EXPECT_EQ(countTemporaryFiles(), filesBefore);
 }
