@@ -35,6 +35,18 @@ void CIBrowseXList::SetZeroColumnHeading(const String& heading)
     SetColumnWidth(0, GetStringWidth(heading) + kHeadingPadding);
 }
 
+/// The column keeps the width that the user or the settings gave it, unless a new heading needs more.
+void CIBrowseXList::RefreshZeroColumnHeading()
+{
+    const String heading = GetZeroColumnHeading();
+    if (heading.view() == GetColumnHeading(0).view())
+        return;
+
+    const int width = GetColumnWidth(0);
+    SetZeroColumnHeading(heading);
+    SetColumnWidth(0, std::max(width, GetColumnWidth(0)));
+}
+
 void CIBrowseXList::SetAttributeSelection(std::unique_ptr<CAttributeSelectionNode> root, bool keepColumns)
 {
     auto attributes = std::make_shared<CAttributeSelection>();

@@ -116,7 +116,7 @@ void CIBrowseXList::Refresh()
     for (int column = 1; column < Table().ColumnCount(); ++column)
         Table().ColumnAt(column).cells.clear();
     TableChanged();
-    ApplyColumnSet(m_attributes->GetMarkedPaths());
+    RefreshZeroColumnHeading();
 }
 
 std::vector<String> CIBrowseXList::ReadCells(const String& path, std::span<const CListTable::Row> rows)

@@ -59,6 +59,7 @@ private:
     void ReportFocus();
     void ToggleMark(CBrowseNode* clicked);
 
+    void RefreshZeroColumnHeading();
     void ApplyColumnSet(const std::vector<String>& paths);
     bool IsStillWanted(const CListTable::Column& column, const std::vector<String>& paths) const;
     void AppendAttributeColumn(const String& path);

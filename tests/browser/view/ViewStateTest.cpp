@@ -55,6 +55,20 @@ TEST_F(ViewState, TheUserSettingsBringTheTreesBack)
     }
 }
 
+TEST_F(ViewState, TheUserSettingsBringAllColumnWidthsBack)
+{
+    Open();
+    for (const ColumnList list : {ColumnList::AttributeList, ColumnList::SearchList})
+        view->SetListColumns(list, {500, {L"speed"}, {250}});
+    view->ActivateFilter(true);
+    EXPECT_NEAR(view->GetListColumns(ColumnList::SearchList).zeroWidth, 500, 3);
+    const String settings = view->GetUserSettings();
+
+    Open();
+    EXPECT_EQ(view->SetUserSettings(settings), S_OK);
+    EXPECT_EQ(Exact(view->GetUserSettings()), Exact(settings));
+}
+
 TEST_F(ViewState, WhatIsNoLongerThereIsPassedOver)
 {
     Open();
