@@ -59,10 +59,21 @@ void CTreeController::ToggleMark(Pane pane, TreeItem item)
     }
 
     DeselectUnlistable(pane);
+    MarkSelection(pane, state);
+}
+
+/// The host hears of each mark, and may refresh then. That replaces all items, but keeps the nodes and their records.
+void CTreeController::MarkSelection(Pane tree, MarkState state)
+{
+    std::vector<CBrowseNode*> nodes;
+    for (const TreeItem item : GetTree(tree).Items().SelectedItems())
+        nodes.push_back(GetTree(tree).NodeOf(item));
+
     const Watch alive(*this);
-    for (const TreeItem selected : tree.Items().SelectedItems())
+    for (CBrowseNode* node : nodes)
     {
-        if (CBrowseNode* node = alive ? tree.NodeOf(selected) : nullptr)
+        const CTreeNodeRecord* record = alive && m_view->HasNode(node) ? m_view->TreeRecordOf(node).get() : nullptr;
+        if (record && record->selected)
             m_view->SetNodeMark(node, state);
     }
 }

@@ -91,6 +91,7 @@ private:
     CTreeNodeRecord* TakeDescription(CTreeItemInfo& description);
     const CTreeNodeRecord* FindSuccessor(const CTreeNodeRecord* parent, const CTreeNodeRecord& record) const;
     void InsertItems(const CTreeNodeRecord* parent, const CTreeNodeRecord* before, CTreeNodeRecord& record);
+    void MarkSelection(Pane tree, MarkState state);
     void SetSelected(CTreeNodeRecord* record, bool selected) noexcept;
     void Repaint() noexcept;
 

@@ -10,9 +10,7 @@
 /// Answers a `QueryResult`. The caller holds the view.
 int CViewConnect::RunQuery(QueryMode mode)
 {
-    // The host hears of the dialog's help button, and may open another store then. The dialog's entities must outlast
-    // that, and its conditions are void afterwards.
-    const ComPtr<ToStructureDa> cache(m_dataBase->GetDataCache());
+    // The host hears of the dialog's help button, and may open a store then. That makes the dialog's conditions void.
     const CNodeRef root = m_root;
     const int result = m_filter.RunDialog(mode);
     if (root.get())
@@ -58,8 +56,9 @@ HRESULT CViewConnect::FilterDialog()
         return E_FAIL;
 
     const auto self = shared_from_this();
+    // Not from the filter file, which still holds other conditions when the dialog could not write it.
     if (RunQuery(QueryMode::Filter) == eQueryOk)
-        ActivateFilter(true);
+        SwitchFilter(true);
     return S_OK;
 }
 

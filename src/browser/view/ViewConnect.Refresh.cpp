@@ -45,6 +45,11 @@ void CViewConnect::ActivateFilter(bool on)
     // Without a file that loads, it is the conditions held that come into force.
     if (on)
         LoadSaveFilterFile(true);
+    SwitchFilter(on);
+}
+
+void CViewConnect::SwitchFilter(bool on)
+{
     m_filter.Activate(on);
     RebuildTrees(nullptr, Keep::Nothing);
     m_trees.UpdateCaption();

@@ -260,6 +260,7 @@ private:
 
     int ChangeMark(CBrowseNode* node, MarkState state);
     void ReportMarkChanges(const CNodeMarks::Changes& changes);
+    void SwitchFilter(bool on);
     int RunQuery(QueryMode mode);
     int RunDialog(CFilterFrameDialog&& dialog);
     HWND DialogParent() const noexcept;

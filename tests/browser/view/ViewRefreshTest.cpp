@@ -178,6 +178,31 @@ TEST_F(ViewRefresh, AFilterDropsWhatItDoesNotShow)
     EXPECT_EQ(Shown(), L"Brake(Hot) Engine");
 }
 
+TEST_F(ViewRefresh, TheDialogsConditionsComeIntoForceThoughTheirFileStillHoldsOthers)
+{
+    Open();
+    Expand(L"Brake");
+    const TemporaryFile file;
+    view->SetFilterFileName(file.Path());
+    ASSERT_EQ(view->LoadSaveFilterFile(false), eBrowserOk);
+
+    // As when the dialog could not write the file.
+    view->dialog = [](CIBrowseXFilter&, QueryDialogData& data) { return ConfirmNamePattern(data, L"H*"); };
+    view->FilterDialog();
+    EXPECT_EQ(Shown(), L"Brake(Hot) Engine");
+}
+
+TEST_F(ViewRefresh, ASelectionIsMarkedWholeThoughTheHostRefreshesAfterEachMark)
+{
+    Open();
+    Expand(L"Brake");
+    ClickItem(L"Brake/Cold");
+    ClickItem(L"Brake/Hot", {VK_CONTROL});
+    host.onReport = [&](std::wstring_view) { view->UpdateBranch(nullptr); };
+    ClickCheckBox(L"Brake/Cold");
+    EXPECT_EQ(Marked(), L"Cold Hot");
+}
+
 TEST_F(ViewSearch, ResultsLastUntilTheNextSearch)
 {
     Open();
