@@ -218,7 +218,7 @@ HRESULT CTreeNodeBrowserCtrl::get_FilterFileName(BSTR* path) noexcept
 
 HRESULT CTreeNodeBrowserCtrl::put_FilterFileName(BSTR path) noexcept
 {
-    return GuardHResult([&] { m_adapter->SetFilterFileName(BstrToString(path), m_adapter->View()->IsFilterActive()); });
+    return GuardHResult([&] { m_adapter->SetFilterFileName(BstrToString(path)); });
 }
 
 HRESULT CTreeNodeBrowserCtrl::get_FilterActive(long* active) noexcept

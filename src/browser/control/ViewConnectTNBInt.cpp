@@ -17,13 +17,17 @@ int CViewConnectTNBInt::RefreshAll()
     return m_view->IsConnected() ? View()->UpdateBranch(nullptr) : eBrowserNotConnected;
 }
 
-void CViewConnectTNBInt::SetFilterFileName(const String& path, bool loadNow)
+void CViewConnectTNBInt::SetFilterFileName(const String& path)
 {
+    const bool wasActive = m_view->IsFilterActive();
     m_view->SetFilterFileName(path);
-    if (!loadNow)
-        return;
-    m_view->LoadSaveFilterFile(true);
-    RefreshAll();
+    if (m_view->IsFilterActive())
+    {
+        m_view->LoadSaveFilterFile(true);
+        RefreshAll();
+    }
+    else if (wasActive)
+        m_view->ActivateFilter(false);
 }
 
 void CViewConnectTNBInt::SetShowMetaInfo(bool show)

@@ -26,8 +26,8 @@ public:
     CElementTNBInt MakeElement(const CBrowseNode* node) const { return {node, *m_view}; }
 
     int RefreshAll();
-    /// With `loadNow` the trees are filtered by the file at once.
-    void SetFilterFileName(const String& path, bool loadNow);
+    /// A first name switches the filter on, and an empty one after it off. While it is on, the file acts at once.
+    void SetFilterFileName(const String& path);
     void SetShowMetaInfo(bool show);
 
     // Null stands for no type at all. An object that is not a type changes nothing.

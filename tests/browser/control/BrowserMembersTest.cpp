@@ -278,16 +278,19 @@ TEST_F(BrowserMembers, AFilterFileActsWhileTheFilterIsOn)
     OpenMeasurements();
     Control()->put_FilterFileName(Bstr(onlyHot.Path()).get());
     EXPECT_EQ(Read(Control(), &Browser::get_FilterFileName), Exact(onlyHot.Path()));
-    EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine");
-
-    Control()->put_FilterActive(-1);
-    EXPECT_EQ(Read(Control(), &Browser::get_FilterActive), 1);
+    EXPECT_EQ(Read(Control(), &Browser::get_FilterActive), 1) << "a first file switches the filter on";
     EXPECT_EQ(WalkRows(), L"Brake Hot Engine");
     Control()->put_FilterFileName(Bstr(onlyCold.Path()).get());
     EXPECT_EQ(WalkRows(), L"Brake Cold Engine");
 
     Control()->put_FilterActive(0);
     Control()->put_FilterFileName(Bstr(onlyHot.Path()).get());
+    EXPECT_EQ(Read(Control(), &Browser::get_FilterActive), 0);
+    EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine");
+
+    Control()->put_FilterActive(-1);
+    EXPECT_EQ(WalkRows(), L"Brake Hot Engine");
+    Control()->put_FilterFileName(nullptr);
     EXPECT_EQ(Read(Control(), &Browser::get_FilterActive), 0);
     EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine");
 }
