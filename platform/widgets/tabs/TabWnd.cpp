@@ -85,7 +85,6 @@ bool TabWnd::OnCreate(const CREATESTRUCTW&)
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES};
     InitCommonControlsEx(&classes);
     ModifyStyle(0, WS_CLIPCHILDREN);
-    ModifyStyleEx(0, WS_EX_CONTROLPARENT);
 
     if (!m_strip.Create({.parent = Handle(), .style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | TCS_OWNERDRAWFIXED}))
         return false;

@@ -29,7 +29,6 @@ ListView::~ListView()
 
 bool ListView::CreateContent(UINT baseId)
 {
-    ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     const CRect client = GetClientRect();
     const bool created = m_tabs.Create({.parent = Handle(), .rect = client, .id = baseId + 3}) &&
                          m_attributeList.Create(client, m_tabs.Handle(), baseId) &&

@@ -6,7 +6,6 @@
 
 bool TreeView::CreateTree(DWORD style, UINT id)
 {
-    ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     m_tree.SetCaption(LoadText(IDS_BROWSER_NO_STORE));
     return m_tree.Create({.parent = Handle(), .rect = GetClientRect(), .id = id, .style = style});
 }

@@ -235,6 +235,17 @@ TEST_F(BrowserMembers, ThePanesFillTheControl)
     EXPECT_EQ(GetFocus(), WindowOf(Pane::UpperTree));
 }
 
+// The dialog manager of Windows walks from the focus through all controls until it is back where it began. It never
+// comes back into a group of controls whose parents are not such groups too, and a container's windows seldom are.
+TEST_F(BrowserMembers, NoPaneClaimsToBeAGroupOfTheHostsDialog)
+{
+    const WNDENUMPROC check = [](HWND window, LPARAM) -> BOOL {
+        EXPECT_FALSE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+        return TRUE;
+    };
+    EnumChildWindows(host.ControlWindow(), check, 0);
+}
+
 TEST_F(BrowserMembers, TheFontReachesThePanes)
 {
     const LOGFONTW large{.lfHeight = -20, .lfFaceName = L"Courier New"};
