@@ -198,6 +198,21 @@ TEST_F(InstTree, ATipShowsACutNameAndPassesClicksOn)
     EXPECT_TRUE(PumpUntil([&] { return !tip(); }));
 }
 
+TEST_F(InstTree, ATipWithASourceSpeaksForANameThatFits)
+{
+    Open({L"a", L"b"});
+    const auto describeA = [&](widgets::TreeItem item, int column) {
+        return upper.GetItemText(item, column) == L"a" ? String(L"The first") : String();
+    };
+    ToListTip tip(upper, describeA);
+    const auto rowAt = [&](int row) { return upper.HitTest(upper.ScreenToClient(LabelOf(upper, row))); };
+
+    EXPECT_TRUE(tip.ShowTipFor(rowAt(1)));
+    EXPECT_EQ(tip.GetText(), L"The first");
+    EXPECT_FALSE(tip.ShowTipFor(rowAt(2)));
+    EXPECT_FALSE(tip.IsWindowVisible());
+}
+
 namespace
 {
 

@@ -178,6 +178,28 @@ TEST_F(ListPanes, ColumnsAreKeptAsSharesOfTheWidth)
     EXPECT_EQ(lists->GetListColumns(Pane::PropertyList).zeroWidth, -1);
 }
 
+TEST_F(ListPanes, AnotherAttributeSelectionKeepsOnRequestTheColumnsThatItHasToo)
+{
+    for (const bool keepColumns : {true, false})
+    {
+        auto root = std::make_unique<CAttributeSelectionNode>(
+            L"Channel", eImageGauge,
+            std::vector<CAttributeSelectionItem>{{L"unit", L"unit", 8, 0}, {L"note", L"note", 8, 0}});
+        root->FindItem(L"unit")->SetMarked(true);
+        list.SetAttributeSelection(std::move(root), keepColumns);
+        EXPECT_EQ(list.GetColumns().names.size(), keepColumns ? 2u : 1u);
+        EXPECT_EQ(list.GetColumnHeading(1), keepColumns ? L"note" : L"unit");
+    }
+}
+
+TEST_F(ListPanes, ADataTypeHasTheIconOfItsKind)
+{
+    const std::pair<int, int> icons[] = {{5, eImageByte},    {8, eImageInt64},     {30, eImageTime},
+                                         {24, eImageString}, {40, eImageInstance}, {11, eImageUnknownType}};
+    for (const auto& [typeCode, icon] : icons)
+        EXPECT_EQ(lists->GetDataTypeIcon(typeCode), icon) << typeCode;
+}
+
 TEST_F(ListPanes, TheChooserChangesTheColumnsOnlyWhenConfirmed)
 {
     AddRow(L"a", L"1", L"text");
