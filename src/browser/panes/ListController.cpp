@@ -175,8 +175,11 @@ void CListController::Reset()
 void CListController::Refresh()
 {
     GetSearchList().Refresh();
-    DropStaleProperties();
     GetAttributeList().Refresh();
+
+    // The grid reads its values as it paints them.
+    DropStaleProperties();
+    m_listView->GetPropertyList().GetWnd()->Invalidate();
 }
 
 void CListController::SetListColumns(Pane list, const ListColumns& columns)

@@ -137,6 +137,19 @@ TEST_F(ViewRefresh, UpdatingADeletedInstanceRemovesItAndItsShareOfTheMark)
     EXPECT_EQ(Marked() + Rows(), L"");
 }
 
+TEST_F(ViewRefresh, ThePropertiesAreShownAnew)
+{
+    Open();
+    Expand(L"");
+    CListController& lists = view->GetListController();
+    lists.ShowProperties(Node(L"Brake"));
+    CWnd& grid = *lists.GetListView().GetPropertyList().GetWnd();
+    grid.UpdateWindow();
+
+    view->UpdateBranch(nullptr);
+    EXPECT_TRUE(GetUpdateRect(grid.Handle(), nullptr, FALSE));
+}
+
 TEST_F(ViewRefresh, SortingCanBeSwitched)
 {
     Open();
