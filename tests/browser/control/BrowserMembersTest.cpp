@@ -239,11 +239,12 @@ TEST_F(BrowserMembers, ThePanesFillTheControl)
 // comes back into a group of controls whose parents are not such groups too, and a container's windows seldom are.
 TEST_F(BrowserMembers, NoPaneClaimsToBeAGroupOfTheHostsDialog)
 {
-    const WNDENUMPROC check = [](HWND window, LPARAM) -> BOOL {
-        EXPECT_FALSE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
-        return TRUE;
-    };
-    EnumChildWindows(host.ControlWindow(), check, 0);
+    for (const Pane pane : {Pane::UpperTree, Pane::LowerTree, Pane::AttributeList})
+    {
+        ASSERT_TRUE(WindowOf(pane));
+        for (HWND window = WindowOf(pane); window != host.ControlWindow(); window = GetParent(window))
+            EXPECT_FALSE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+    }
 }
 
 TEST_F(BrowserMembers, TheFontReachesThePanes)

@@ -178,6 +178,12 @@ TEST_F(QueryDialog, AnEditBelongsToItsRowAndEntityHoweverTheyAreSorted)
     EXPECT_EQ(Passing(kChannel), L"no filter");
 }
 
+TEST_F(QueryDialog, ItIsConfirmedThoughItListsNoEntity)
+{
+    m_data.entities[kMeasurement] = nullptr;
+    EXPECT_EQ(Run([](const DialogUser& user) { EXPECT_EQ(user.left.Count(), 0); }), IDOK);
+}
+
 TEST_F(QueryDialog, AWrongOperandKeepsTheUserOnItsRow)
 {
     const auto use = [](const DialogUser& user) {

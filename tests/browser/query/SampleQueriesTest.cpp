@@ -188,6 +188,9 @@ TEST_F(SampleQueries, AResultIsMarkedAndShownInEitherTree)
     ASSERT_EQ(browser.Listed(), browser.Those(L"Measurement", kHasTorque));
     Click(browser.List().CheckBox(L"Part load"));
     EXPECT_EQ(NamesIn(browser.Marked()), L"Part load");
+    Click(browser.List().Cell(L"Idle"));
+    EXPECT_EQ(NameOf(browser.Last(BrowserEvent::FocusChanged)[0].pdispVal), L"Idle");
+    EXPECT_EQ(browser.Last(BrowserEvent::FocusChanged)[2].lVal, eSearchList);
 
     const auto show = [&](const wchar_t* result, const wchar_t* command, Pane tree) {
         browser.Choose(command, browser.List().Cell(result));
@@ -337,6 +340,9 @@ TEST_F(SampleQueries, AnEntityOffTheWayIsListedOnceItHasAColumn)
     browser.ChooseAttributes([](const DialogUser& user) {
         EXPECT_EQ(user.left.Rows(), L"Channel, Channel group (group), Measurement (measurement), Test (test)");
         user.Choose(L"Unit (unit)");
+        Click(user.left.Heading(0));
+        Click(user.left.Heading(0));
+        EXPECT_EQ(user.left.Row(L"Unit (unit)"), 0) << "sorting must not change whose attributes are ticked";
         Click(user.right.Cell(L"factor"));
         Click(user.right.Cell(L"offset"), {VK_CONTROL});
         Click(user.right.CheckBox(L"factor"));

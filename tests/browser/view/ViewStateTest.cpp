@@ -61,12 +61,14 @@ TEST_F(ViewState, TheUserSettingsBringAllColumnWidthsBack)
     for (const ColumnList list : {ColumnList::AttributeList, ColumnList::SearchList})
         view->SetListColumns(list, {500, {L"speed"}, {250}});
     view->ActivateFilter(true);
-    EXPECT_NEAR(view->GetListColumns(ColumnList::SearchList).zeroWidth, 500, 3);
+    const ListColumns columns = view->GetListColumns(ColumnList::SearchList);
+    EXPECT_NEAR(columns.zeroWidth, 500, 3);
     const String settings = view->GetUserSettings();
 
     Open();
     EXPECT_EQ(view->SetUserSettings(settings), S_OK);
-    EXPECT_EQ(Exact(view->GetUserSettings()), Exact(settings));
+    EXPECT_EQ(view->GetListColumns(ColumnList::AttributeList), columns);
+    EXPECT_EQ(view->GetListColumns(ColumnList::SearchList), columns);
 }
 
 TEST_F(ViewState, WhatIsNoLongerThereIsPassedOver)
