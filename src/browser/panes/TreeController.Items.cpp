@@ -18,7 +18,7 @@ TreeItem ItemOf(const CTreeNodeRecord* record, Pane tree) noexcept
 
 } // namespace
 
-void CTreeController::InsertChildren(const CTreeNodeRecord* parent, std::vector<CTreeItemInfo> items, bool redraw)
+void CTreeController::InsertChildren(const CTreeNodeRecord* parent, std::vector<CTreeItemInfo> items)
 {
     if (items.empty() || (parent && !parent->HasItems()))
         return;
@@ -43,9 +43,6 @@ void CTreeController::InsertChildren(const CTreeNodeRecord* parent, std::vector<
         atEnd = !successor;
         InsertItems(parent, successor, *record);
     }
-
-    if (redraw)
-        CollectSelection(Pane::UpperTree);
 }
 
 /// Null for a node that has its items already.
@@ -102,7 +99,7 @@ void CTreeController::LoadChildren(Pane tree, TreeItem item)
         Repaint();
     }
     else if (children.status == eBrowserOk)
-        InsertChildren(record, std::move(children.items), false);
+        InsertChildren(record, std::move(children.items));
 }
 
 void CTreeController::DeleteAllItems() noexcept

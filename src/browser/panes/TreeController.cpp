@@ -18,9 +18,6 @@ constexpr DWORD kTreeStyle =
 
 CTreeController::~CTreeController()
 {
-    // The upper pane may be another window's child just now.
-    if (m_upperPane)
-        m_upperPane->DestroyWindow();
     DestroyWindow();
 }
 

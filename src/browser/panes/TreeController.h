@@ -23,7 +23,6 @@ public:
     IPaneOwner& GetView() const noexcept { return *m_view; }
     /// `size` is that of the whole view.
     bool CreatePanes(CSize size);
-    /// The view may borrow the upper tree's pane as a child of its own.
     CWnd& GetTreePane(Pane tree) const noexcept;
     CInstTree& GetTree(Pane tree) const noexcept;
 
@@ -37,9 +36,8 @@ public:
     bool IsInUse(Pane tree) const noexcept { return tree == Pane::UpperTree || !m_oneTree; }
 
     /// Inserts below the parent's item, or at the top for a null parent: in name order unless the configuration says
-    /// otherwise. A node that has a record keeps it, with its saved expansion and its selection. With `redraw` the
-    /// selection is collected too, which may reach the host.
-    void InsertChildren(const CTreeNodeRecord* parent, std::vector<CTreeItemInfo> items, bool redraw);
+    /// otherwise. A node that has a record keeps it, with its saved expansion and its selection.
+    void InsertChildren(const CTreeNodeRecord* parent, std::vector<CTreeItemInfo> items);
     void LoadChildren(Pane tree, widgets::TreeItem item);
     /// The records stay with their nodes.
     void DeleteAllItems() noexcept;

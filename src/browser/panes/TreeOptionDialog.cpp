@@ -3,19 +3,8 @@
 #include "browser/panes/TreeController.h"
 #include "resources/browser/Ids.h"
 
-namespace
-{
-
-/// The upper tree's pane is on the screen in every layout, which its splitter is not.
-HWND OwnerFor(const CTreeController* controller) noexcept
-{
-    return controller ? controller->GetTreePane(Pane::UpperTree).Handle() : nullptr;
-}
-
-} // namespace
-
 CTreeOptionDialog::CTreeOptionDialog(CTreeController* controller, ITNBConfig::Paging paging)
-    : CDialog(IDD_TREE_OPTIONS, OwnerFor(controller)), m_controller(controller), m_paging(paging)
+    : CDialog(IDD_TREE_OPTIONS, controller ? controller->Handle() : nullptr), m_controller(controller), m_paging(paging)
 {
     if (controller)
         m_controllerAlive.emplace(*controller);

@@ -60,7 +60,7 @@ void CViewConnect::ContinuePage(CBrowseNode* continueNode)
         items.push_back(facts.MakeItemInfo(*node));
 
     CBrowseNode& parent = *continueNode->GetParent();
-    m_trees.InsertChildren(parent.ShownNode().record.get(), std::move(items), false);
+    m_trees.InsertChildren(parent.ShownNode().record.get(), std::move(items));
     DeleteNode(*continueNode, Keep::Nothing);
     m_marks.Settle(parent);
 }

@@ -116,8 +116,8 @@ CBrowseNode* CViewConnect::PlaceInTrees(CBrowseNode& owner, const CBrowseNode::S
         return nullptr;
 
     CBrowseNode& placed = loader.PlaceAhead(*list, subject.element, subject.instance);
-    m_trees.InsertChildren(owner.record.get(), DescribeChildren(owner, true), false);
+    m_trees.InsertChildren(owner.record.get(), DescribeChildren(owner, true));
     if (list != &owner && !list->hidden)
-        m_trees.InsertChildren(list->record.get(), DescribeChildren(*list, true), false);
+        m_trees.InsertChildren(list->record.get(), DescribeChildren(*list, true));
     return &placed;
 }

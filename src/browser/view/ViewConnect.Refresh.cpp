@@ -162,7 +162,7 @@ void CViewConnect::Redisplay(const std::function<void()>& changeNodes)
 
 void CViewConnect::InsertAllItems()
 {
-    m_trees.InsertChildren(nullptr, {CNodeFacts(*m_config, *m_dataBase).MakeItemInfo(*m_root)}, false);
+    m_trees.InsertChildren(nullptr, {CNodeFacts(*m_config, *m_dataBase).MakeItemInfo(*m_root)});
 
     std::vector<CBrowseNode*> pending{m_root};
     while (!pending.empty())
@@ -175,6 +175,6 @@ void CViewConnect::InsertAllItems()
 
         std::vector<CTreeItemInfo> items = DescribeChildren(node, true);
         std::ranges::transform(items, back_inserter(pending), &CTreeItemInfo::node);
-        m_trees.InsertChildren(node.record.get(), std::move(items), false);
+        m_trees.InsertChildren(node.record.get(), std::move(items));
     }
 }

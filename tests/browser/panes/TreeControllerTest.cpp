@@ -14,7 +14,7 @@ protected:
         std::vector<CTreeItemInfo> page;
         for (const std::wstring& name : names)
             page.push_back(AddNode(name, &parent).info);
-        trees->InsertChildren(root.record.get(), page, false);
+        trees->InsertChildren(root.record.get(), page);
         trees->ExpandNode(root.record.get(), Pane::UpperTree);
     }
 
@@ -130,10 +130,10 @@ TEST_F(TreeController, ExpansionAndSelectionComeBackAfterARefill)
     // The leaf has a new name, and a meta node has appeared above it.
     leaf.info.name = L"renamed";
     TestNode& meta = AddNode(L"meta");
-    trees->InsertChildren(nullptr, {root.info}, false);
-    trees->InsertChildren(root.record.get(), {branch.info}, false);
-    trees->InsertChildren(branch.record.get(), {meta.info}, false);
-    trees->InsertChildren(meta.record.get(), {leaf.info}, false);
+    trees->InsertChildren(nullptr, {root.info});
+    trees->InsertChildren(root.record.get(), {branch.info});
+    trees->InsertChildren(branch.record.get(), {meta.info});
+    trees->InsertChildren(meta.record.get(), {leaf.info});
     TakeCalls();
     trees->RestoreExpansion();
 

@@ -13,7 +13,7 @@ protected:
         root.info.selectable = root.info.hasCheckBox = false;
         root.info.hasChildren = true;
         root.info.image = eImageDataStore;
-        trees->InsertChildren(nullptr, {root.info}, false);
+        trees->InsertChildren(nullptr, {root.info});
     }
 
     /// Gives the root these children and expands it in both trees.
