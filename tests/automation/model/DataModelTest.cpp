@@ -1,3 +1,4 @@
+#include "automation/OrvTimeInt.h"
 #include "automation/model/DataModelInt.h"
 #include "main/Paths.h"
 #include "main/Text.h"
@@ -128,6 +129,18 @@ TEST_F(DataModelWalk, ValuesCountFromOneLateBoundAndFromZeroOtherwise)
     EXPECT_EQ(added.Get(L"Values", LONG_MIN).code, 211);
     EXPECT_TRUE(Raised(added.Put(L"Values", 1, L"many"), 221,
                        L"This channel was created with the type eI32. Do not type VT_BSTR values to fill it."));
+}
+
+TEST_F(DataModelWalk, ATimeChannelTakesATimeObjectButNoOther)
+{
+    const TimeStamp noon(SYSTEMTIME{.wYear = 2024, .wMonth = 3, .wDay = 4, .wHour = 12});
+    ComPtr<IDispatch> time;
+    ASSERT_EQ(CreateTimeObject(noon, time.put()), S_OK);
+
+    const DispatchDriver added = Object(channels.Call(L"Add", L"When", eTime));
+    EXPECT_TRUE(Succeeded(added.Put(L"Values", 1, time)));
+    EXPECT_EQ(added.Put(L"Values", 1, group.get()).code, 221);
+    EXPECT_EQ(added.Get(L"Values", 1).value.date, noon.ToDate());
 }
 
 TEST_F(DataModelWalk, NullArgumentsAreRefusedOrReadAsEmpty)

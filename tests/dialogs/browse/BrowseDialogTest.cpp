@@ -2,6 +2,7 @@
 
 #include "BrowseDialogTest.h"
 #include "../StandInClass.h"
+#include "base/ScopeExit.h"
 #include "support/TestCache.h"
 
 #include <orvcontrols.h>
@@ -138,6 +139,17 @@ TEST_F(BrowseDialog, KeepsTheViewInTheSettingsFile)
     m_dialogs->ClearTreeNodeBrowserCache(m_store.get());
     EXPECT_EQ(CallsOnOpening(),
               OpeningCalls() + properties + L" 3(0) 4(-1) 5(0) 45(f.stp) 1(-1) 48(\u03A9,) 50(top,)" + properties);
+}
+
+TEST_F(BrowseDialog, LooksForARelativeSettingsFileInTheCurrentFolder)
+{
+    const ScopeExit goBack([folder = std::filesystem::current_path()] { SetCurrentDirectoryW(folder.c_str()); });
+    std::filesystem::current_path(m_folder.Path().c_str());
+    const String whole = std::exchange(m_settingsFile, L"settings.ini");
+    CallsOnOpening();
+
+    m_settingsFile = whole;
+    EXPECT_NE(Setting(L"Dialog", L"Width"), L"(none)");
 }
 
 TEST_F(BrowseDialog, TakesOnlyTheColumnsFromTheProfile)

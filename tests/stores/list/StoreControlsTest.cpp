@@ -173,6 +173,7 @@ TEST_P(StoreControls, OpenTheMenuFromTheKeyboardOnlyForARow)
     }
     EXPECT_EQ(m_host.TakeEvents(kShowingContextMenu), L"B,;");
 
+    // Not Shift+F10: when no menu opens, Wine takes the release of F10 as a call for the window's own menu.
     ListView_SetItemState(m_host.List(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
     PressKey(VK_APPS);
     EXPECT_EQ(m_host.TakeEvents(kShowingContextMenu), L"");
@@ -288,6 +289,22 @@ TEST_P(StoreControls, EditOnlyTheirOwnKindOfElement)
         L"The argument Element of the method EditProperties must be a " + Exact(GetParam().elementKind) + L".";
     EXPECT_TRUE(Raised(m_host.Dispatch().Call(L"EditProperties", nullptr), 222, message));
     EXPECT_TRUE(Raised(m_host.Dispatch().Call(L"EditProperties", m_host.Elements().get()), 222, message));
+
+    long confirmed = 0;
+    const auto manager = m_host.As<IORVImportletManager>();
+    EXPECT_EQ(manager ? manager->EditProperties(nullptr, &confirmed)
+                      : m_host.As<IORVDataStoreBrowser>()->EditProperties(nullptr, &confirmed),
+              E_INVALIDARG);
+}
+
+TEST_P(StoreControls, OpenTheirPropertyPage)
+{
+    const ExpectedDialog frame(L"", [](HWND dialog) {
+        EXPECT_TRUE(FindWindowExW(PropSheet_GetCurrentPageHwnd(dialog), nullptr, WC_DIALOG, nullptr));
+        ClickItem(dialog, IDOK);
+    });
+    EXPECT_EQ(m_host.As<IOleObject>()->DoVerb(OLEIVERB_PROPERTIES, nullptr, nullptr, 0, m_host.Handle(), nullptr),
+              S_OK);
 }
 
 TEST_P(StoreControls, SurviveAHostThatClosesThemInAnEvent)
