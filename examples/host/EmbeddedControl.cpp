@@ -79,8 +79,9 @@ EmbeddedControl::EmbeddedControl(HWND parent, const wchar_t* progId, REFIID even
     ThrowIfFailed(m_connection->Advise(sink.get(), &m_cookie));
 
     AtlFunction<BOOL WINAPI()>("AtlAxWinInit")();
-    m_window = CreateWindowExW(0, L"AtlAxWin", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 100, 100, parent,
-                               nullptr, GetModuleHandleW(nullptr), nullptr);
+    // The style lets the Tab key find the control's window inside this one.
+    m_window = CreateWindowExW(WS_EX_CONTROLPARENT, L"AtlAxWin", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                               100, 100, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     const auto attach = AtlFunction<HRESULT WINAPI(IUnknown*, HWND, IUnknown**)>("AtlAxAttachControl");
     ComPtr<IUnknown> container;
     ThrowIfFailed(attach(m_control.get(), m_window, container.put()));

@@ -57,8 +57,8 @@ public:
         : m_window(window),
           m_session(std::move(session)),
           m_log(CreateWindowExW(WS_EX_CLIENTEDGE, L"ListBox", nullptr,
-                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 0, 0, 0, 0, window, nullptr,
-                                nullptr, nullptr)),
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT, 0, 0, 0, 0,
+                                window, nullptr, nullptr, nullptr)),
           m_properties(window, L"PORV.PropertyListCtrl.1", __uuidof(IORVPropertyListEvents),
                        [this](const String& event) { Log(L"Property list: " + event); })
     {
@@ -76,7 +76,7 @@ public:
             Show(L"PORV.DataStoreBrowserCtrl.1", __uuidof(IORVDataStoreBrowserEvents));
         else if (command == ID_EXIT)
             PostQuitMessage(0);
-        else
+        else if (command != IDOK && command != IDCANCEL)
             Log(RunDialog(command, m_session, m_window));
     }
 
@@ -101,7 +101,9 @@ public:
 
     bool TranslateKey(MSG& message) const noexcept
     {
-        return (m_main && m_main->TranslateKey(message)) || m_properties.TranslateKey(message);
+        // A control comes first; the keys that it leaves, such as a Tab past its last pane, move the focus on.
+        return (m_main && m_main->TranslateKey(message)) || m_properties.TranslateKey(message) ||
+               IsDialogMessageW(m_window, &message);
     }
 
 private:
@@ -113,6 +115,9 @@ private:
                 ShowSelectedElement();
         });
         ThrowIfFailed(m_properties.As<IORVPropertyList>()->put_Element(nullptr));
+        // The windows' order is the tab order.
+        BringWindowToTop(m_properties.Window());
+        BringWindowToTop(m_main->Window());
         Arrange();
         PassFocus();
     }

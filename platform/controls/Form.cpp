@@ -1,7 +1,5 @@
 #include "Form.h"
 
-#include <algorithm>
-
 namespace
 {
 
@@ -15,13 +13,6 @@ LRESULT DialogCodeOf(HWND field) noexcept
     return SendMessageW(field, WM_GETDLGCODE, 0, 0);
 }
 
-void FocusField(HWND field) noexcept
-{
-    if (DialogCodeOf(field) & DLGC_HASSETSEL)
-        SendMessageW(field, EM_SETSEL, 0, -1);
-    SetFocus(field);
-}
-
 } // namespace
 
 bool CForm::OnInitDialog()
@@ -32,48 +23,11 @@ bool CForm::OnInitDialog()
     return false;
 }
 
-std::vector<HWND> CForm::GetTabStops() const
-{
-    std::vector<HWND> stops;
-    for (HWND field = GetWindow(Handle(), GW_CHILD); field; field = GetWindow(field, GW_HWNDNEXT))
-    {
-        if (IsInUse(field) && (GetWindowLongW(field, GWL_STYLE) & WS_TABSTOP))
-            stops.push_back(field);
-    }
-    return stops;
-}
-
-void CForm::Enter()
-{
-    const std::vector<HWND> stops = GetTabStops();
-    if (!stops.empty())
-        FocusField(IsKeyDown(VK_SHIFT) && IsKeyDown(VK_TAB) ? stops.back() : stops.front());
-}
-
 bool CForm::PreTranslateMessage(MSG& message)
 {
-    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB)
-        return TabFrom(message.hwnd);
-
     const bool isArrow = message.message == WM_KEYDOWN && message.wParam >= VK_LEFT && message.wParam <= VK_DOWN;
     const bool isOwnMnemonic = message.message == WM_SYSCHAR && HasMnemonic(static_cast<wchar_t>(message.wParam));
     return (isArrow || isOwnMnemonic) && IsDialogMessageW(Handle(), &message);
-}
-
-/// False at the end of the form.
-bool CForm::TabFrom(HWND field)
-{
-    std::vector<HWND> stops = GetTabStops();
-    if (IsKeyDown(VK_SHIFT))
-        std::ranges::reverse(stops);
-
-    // The focus of a combo box lies in a child of it.
-    const auto current = std::ranges::find_if(stops, [&](HWND stop) { return stop == field || IsChild(stop, field); });
-    if (stops.end() - current <= 1)
-        return false;
-
-    FocusField(*std::next(current));
-    return true;
 }
 
 bool CForm::HasMnemonic(wchar_t key) const

@@ -3,8 +3,8 @@
 #include <winkit/Dialog.h>
 #include <winkit/OleControl.h>
 
-/// The fields of a control, from a template with WS_CHILD, WS_VISIBLE and DS_CONTROL. It keeps the keys that move among
-/// its fields, and leaves Enter, Esc, a Tab past its ends and foreign mnemonics to the container.
+/// The fields of a control, from a template with WS_CHILD, WS_VISIBLE and DS_CONTROL. It keeps the arrow keys and
+/// its own mnemonics, and leaves Enter, Esc and foreign mnemonics to the container.
 class CForm : public CDialog
 {
 public:
@@ -12,8 +12,6 @@ public:
 
     /// The size of the template, in pixels.
     CSize GetNaturalSize() const noexcept { return m_naturalSize; }
-    /// Gives the focus to the first field, or to the last when the user arrives with Shift+Tab.
-    void Enter();
 
     bool PreTranslateMessage(MSG& message) override;
 
@@ -23,8 +21,6 @@ protected:
     void OnCancel() override {}
 
 private:
-    std::vector<HWND> GetTabStops() const;
-    bool TabFrom(HWND field);
     bool HasMnemonic(wchar_t key) const;
 
     CSize m_naturalSize;
@@ -43,5 +39,4 @@ protected:
 
     bool OnCreate(const CREATESTRUCTW&) override { return GetForm().Create(Handle()); }
     void OnSize(UINT, CSize client) override { GetForm().MoveWindow({{}, client}); }
-    void OnSetFocus(HWND) override { GetForm().Enter(); }
 };

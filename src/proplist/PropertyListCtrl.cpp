@@ -148,9 +148,8 @@ void CPropertyListCtrl::OnSize(UINT type, CSize client)
     m_grid->Move(client.cx, client.cy);
 }
 
-void CPropertyListCtrl::OnSetFocus(HWND previous)
+void CPropertyListCtrl::OnSetFocus(HWND)
 {
-    tORVControl::OnSetFocus(previous);
     m_grid->SetFocus();
 }
 

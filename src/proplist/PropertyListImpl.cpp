@@ -36,7 +36,8 @@ public:
 
     bool Create(const CRect& rect, CWnd* parent, UINT id) override
     {
-        if (!m_grid.Create({.parent = parent ? parent->Handle() : nullptr, .rect = rect, .id = id}))
+        constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+        if (!m_grid.Create({.parent = parent ? parent->Handle() : nullptr, .rect = rect, .id = id, .style = kStyle}))
             return false;
         m_grid.Initialize();
         m_grid.m_accelerators = LoadAcceleratorTable(IDR_PROPLIST_ACCELERATORS);

@@ -7,6 +7,12 @@
 
 namespace widgets
 {
+namespace
+{
+
+constexpr int kFocusMargin = 2;
+
+} // namespace
 
 void TabWnd::AddTab(HWND page, const String& label)
 {
@@ -154,6 +160,8 @@ void TabWnd::DrawTab(const DRAWITEMSTRUCT& request) const
     FillSolidRect(request.hDC, request.rcItem, GetSysColor(COLOR_BTNFACE));
     DrawLabel(request.hDC, m_tabs[request.itemID].label, request.rcItem,
               DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX, GetSysColor(COLOR_BTNTEXT));
+    if ((request.itemState & ODS_SELECTED) && m_strip.HasFocus())
+        DrawFocusFrame(request.hDC, CRect(request.rcItem).Inflated(-kFocusMargin, -kFocusMargin));
 }
 
 } // namespace widgets

@@ -16,6 +16,14 @@ bool StartsWithIgnoringCase(std::wstring_view text, std::wstring_view start) noe
 
 } // namespace
 
+void TreeCtrl::OnSetFocus(HWND)
+{
+    Repaint();
+    // Without a current item nothing would show the user where the key has led.
+    if (IsKeyDown(VK_TAB) && !CurrentItem() && m_topRow < m_items.RowCount())
+        Select(m_items.ItemAt(m_topRow), SelectionChange::Keep);
+}
+
 void TreeCtrl::OnKeyDown(UINT key)
 {
     if (const std::optional<int> row = RowForKey(key))

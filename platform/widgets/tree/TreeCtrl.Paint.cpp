@@ -10,16 +10,6 @@ namespace
 
 constexpr UINT kCellFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
 
-/// The selection of a tree without the focus. The colour of buttons would hardly show in light colour schemes.
-COLORREF ShadeColor() noexcept
-{
-    const COLORREF tint = GetSysColor(COLOR_HIGHLIGHT);
-    const COLORREF ground = GetSysColor(COLOR_WINDOW);
-    const auto mix = [](int ofTint, int ofGround) { return (ofTint + 3 * ofGround) / 4; };
-    return RGB(mix(GetRValue(tint), GetRValue(ground)), mix(GetGValue(tint), GetGValue(ground)),
-               mix(GetBValue(tint), GetBValue(ground)));
-}
-
 void DrawImage(HDC dc, HIMAGELIST images, int index, CSize size, const CRect& place) noexcept
 {
     if (images && index >= 0 && !place.IsEmpty())
@@ -145,15 +135,10 @@ private:
         const CRect label = highlighted || shaded || framed ? m_tree.LabelRect(item, cell) : cell;
 
         if (highlighted || shaded)
-            FillSolidRect(m_dc, label, highlighted ? GetSysColor(COLOR_HIGHLIGHT) : ShadeColor());
+            FillSolidRect(m_dc, label, highlighted ? GetSysColor(COLOR_HIGHLIGHT) : InactiveSelectionColor());
         DrawCellText(cell, m_tree.GetItemText(item, 0), highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
         if (framed)
-        {
-            // The frame is drawn by inverting, with a pattern in these two colours.
-            SetTextColor(m_dc, RGB(0, 0, 0));
-            SetBkColor(m_dc, RGB(255, 255, 255));
-            DrawFocusRect(m_dc, &label);
-        }
+            DrawFocusFrame(m_dc, label);
     }
 
     void DrawCellText(const CRect& cell, std::wstring_view text, int systemColor) const

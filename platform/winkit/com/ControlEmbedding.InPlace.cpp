@@ -70,10 +70,10 @@ HRESULT ControlEmbedding::ActivateInPlace(HWND parent, const RECT* position)
 
 void ControlEmbedding::PlaceWindow(HWND parent, const CRect& position)
 {
+    constexpr DWORD kStyle = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP;
     if (m_control.Handle())
         SetParent(m_control.Handle(), parent);
-    else if (!m_control.Create(
-                 {.parent = parent, .rect = position, .style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS}))
+    else if (!m_control.Create({.parent = parent, .rect = position, .style = kStyle}))
         ThrowHResult(E_FAIL);
 }
 

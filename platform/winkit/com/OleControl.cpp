@@ -2,6 +2,7 @@
 
 #include "ControlParts.h"
 #include "SurvivalGuard.h"
+#include "TabStops.h"
 
 #include <winkit/MessageBox.h>
 #include <winkit/Painting.h>
@@ -145,6 +146,19 @@ LRESULT COleControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const winkit::SurvivalGuard guard(*this);
     m_parts->embedding.ActivateUI();
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+bool COleControl::PreTranslateMessage(MSG& message)
+{
+    constexpr LRESULT kKeepsTab = DLGC_WANTTAB | DLGC_WANTALLKEYS;
+    return message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
+           !(::SendMessageW(message.hwnd, WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&message)) & kKeepsTab) &&
+           winkit::TabStops(Handle()).StepFrom(message.hwnd);
+}
+
+void COleControl::OnSetFocus(HWND)
+{
+    winkit::TabStops(Handle()).Enter();
 }
 
 void COleControl::OnPaint()

@@ -1,5 +1,6 @@
 #include <winkit/Dialog.h>
 
+#include "FocusKeeper.h"
 #include "WindowDispatcher.h"
 
 #include "base/ScopeExit.h"
@@ -67,7 +68,7 @@ CDialog* EnclosingDialog(HWND window) noexcept
 class DisabledOwner
 {
 public:
-    explicit DisabledOwner(HWND owner) noexcept : m_owner(IsWindowEnabled(owner) ? owner : nullptr), m_focus(GetFocus())
+    explicit DisabledOwner(HWND owner) noexcept : m_owner(IsWindowEnabled(owner) ? owner : nullptr)
     {
         if (m_owner)
             EnableWindow(m_owner, FALSE);
@@ -75,12 +76,7 @@ public:
     DisabledOwner(const DisabledOwner&) = delete;
     DisabledOwner& operator=(const DisabledOwner&) = delete;
 
-    ~DisabledOwner()
-    {
-        Enable();
-        if (IsWindow(m_focus) && GetAncestor(m_focus, GA_ROOT) == GetActiveWindow())
-            SetFocus(m_focus);
-    }
+    ~DisabledOwner() { Enable(); }
 
     /// To be called before the dialog goes away, or the system activates another program's window.
     void Enable() noexcept
@@ -91,7 +87,6 @@ public:
 
 private:
     HWND m_owner;
-    HWND m_focus;
 };
 
 } // namespace
@@ -111,6 +106,7 @@ INT_PTR CDialog::DoModal()
         return kNotCreated;
 
     const HWND owner = OwnerWindow(m_parent);
+    const winkit::FocusKeeper focus;
     DisabledOwner disabled(owner);
     const auto run = std::make_shared<ModalRun>();
     m_modalRun = run;

@@ -1,5 +1,7 @@
 #include <winkit/FileDialog.h>
 
+#include "FocusKeeper.h"
+
 #include <winkit/MessageBox.h>
 
 #include <cderr.h>
@@ -62,6 +64,7 @@ INT_PTR CFileDialog::DoModal()
         request.lCustData = reinterpret_cast<LPARAM>(m_options.okText.c_str());
     }
 
+    const winkit::FocusKeeper focus;
     const auto show = m_kind == Kind::Open ? &GetOpenFileNameW : &GetSaveFileNameW;
     bool chosen = show(&request);
     if (!chosen && CommDlgExtendedError() == FNERR_INVALIDFILENAME)

@@ -1,5 +1,7 @@
 #include <winkit/ListCtrl.h>
 
+#include <winkit/Painting.h>
+
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -208,9 +210,25 @@ bool CListCtrl::OnReflectedNotify(NMHDR& header, LRESULT& result)
         SupplyVirtualItem(reinterpret_cast<NMLVDISPINFOW&>(header).item);
     else if (header.code == LVN_ODFINDITEMW)
         result = FindVirtualItem(reinterpret_cast<NMLVFINDITEMW&>(header));
+    else if (header.code == NM_CUSTOMDRAW && (GetStyle() & LVS_SHOWSELALWAYS) && !HasFocus())
+        result = ShadeSelection(reinterpret_cast<NMLVCUSTOMDRAW&>(header));
     else
         return false;
     return true;
+}
+
+LRESULT CListCtrl::ShadeSelection(NMLVCUSTOMDRAW& drawing) const noexcept
+{
+    if (drawing.nmcd.dwDrawStage == CDDS_PREPAINT)
+        return CDRF_NOTIFYITEMDRAW;
+
+    // The state that comes with the notice calls every row selected in a list of this style.
+    if (SendMessage(LVM_GETITEMSTATE, drawing.nmcd.dwItemSpec, LVIS_SELECTED))
+    {
+        drawing.nmcd.uItemState &= ~CDIS_SELECTED;
+        drawing.clrTextBk = InactiveSelectionColor();
+    }
+    return CDRF_DODEFAULT;
 }
 
 void CListCtrl::SupplyVirtualItem(LVITEMW& request)

@@ -1,5 +1,7 @@
 #include <winkit/MessageBox.h>
 
+#include "FocusKeeper.h"
+
 #include <winkit/WinApp.h>
 
 HWND OwnerWindow(HWND window) noexcept
@@ -20,5 +22,6 @@ int ShowMessageBox(HWND parent, const String& text, const String& caption, UINT 
 {
     const HWND owner = OwnerWindow(parent);
     const String title = caption.empty() ? GetApp().GetAppName() : caption;
+    const winkit::FocusKeeper focus;
     return MessageBoxW(owner, text.c_str(), title.c_str(), owner ? type : type | MB_TASKMODAL);
 }

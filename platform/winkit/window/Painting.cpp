@@ -23,6 +23,15 @@ CBufferedDC::~CBufferedDC()
                m_area.top, SRCCOPY);
 }
 
+COLORREF InactiveSelectionColor() noexcept
+{
+    const COLORREF tint = GetSysColor(COLOR_HIGHLIGHT);
+    const COLORREF ground = GetSysColor(COLOR_WINDOW);
+    const auto mix = [](int ofTint, int ofGround) { return (ofTint + 3 * ofGround) / 4; };
+    return RGB(mix(GetRValue(tint), GetRValue(ground)), mix(GetGValue(tint), GetGValue(ground)),
+               mix(GetBValue(tint), GetBValue(ground)));
+}
+
 void FillSolidRect(HDC dc, const CRect& rect, COLORREF color) noexcept
 {
     if (rect.IsEmpty())
@@ -30,6 +39,14 @@ void FillSolidRect(HDC dc, const CRect& rect, COLORREF color) noexcept
     const COLORREF previous = SetBkColor(dc, color);
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
     SetBkColor(dc, previous);
+}
+
+void DrawFocusFrame(HDC dc, const CRect& rect) noexcept
+{
+    // The frame is drawn by inverting, with a pattern in these two colours.
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    DrawFocusRect(dc, &rect);
 }
 
 void DrawLabel(HDC dc, std::wstring_view text, CRect rect, UINT format, COLORREF color) noexcept

@@ -60,11 +60,12 @@ void CSplitterWnd::PlacePane(int row, int column)
     const HWND pane = GetDlgItem(IdFromRowCol(row, column));
     if (!pane)
         return;
+    // Each pane goes behind the one before it, so that the Tab key visits them in reading order.
     if (row >= m_rows.ShownCount())
         ::ShowWindow(pane, SW_HIDE);
     else
-        SetWindowPos(pane, nullptr, m_columns.Start(column), m_rows.Start(row), m_columns.Size(column),
-                     m_rows.Size(row), SWP_SHOWWINDOW | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(pane, HWND_BOTTOM, m_columns.Start(column), m_rows.Start(row), m_columns.Size(column),
+                     m_rows.Size(row), SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
 
 void CSplitterWnd::OnSize(UINT type, CSize)

@@ -83,9 +83,12 @@ void CTreeNodeBrowserCtrl::OnSize(UINT type, CSize client)
     m_adapter->View()->MoveWindow({{}, client});
 }
 
-void CTreeNodeBrowserCtrl::OnSetFocus(HWND)
+void CTreeNodeBrowserCtrl::OnSetFocus(HWND previous)
 {
-    m_adapter->View()->SetFocus();
+    if (IsKeyDown(VK_TAB))
+        tORVControl::OnSetFocus(previous);
+    else
+        m_adapter->View()->SetFocus();
 }
 
 void CTreeNodeBrowserCtrl::OnApplyFont(HFONT font)
@@ -95,5 +98,5 @@ void CTreeNodeBrowserCtrl::OnApplyFont(HFONT font)
 
 bool CTreeNodeBrowserCtrl::PreTranslateMessage(MSG& message)
 {
-    return m_adapter->View()->PreTranslateMessage(message);
+    return m_adapter->View()->PreTranslateMessage(message) || tORVControl::PreTranslateMessage(message);
 }

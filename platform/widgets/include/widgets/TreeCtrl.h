@@ -130,7 +130,7 @@ protected:
     void OnPaint() override;
     bool OnEraseBkgnd(HDC) override { return true; }
     void OnSetFont(HFONT) override;
-    void OnSetFocus(HWND) override { Repaint(); }
+    void OnSetFocus(HWND previous) override;
     void OnKillFocus(HWND) override { Repaint(); }
     void OnTimer(UINT_PTR id) override;
     void OnHScroll(UINT code, HWND bar) override;

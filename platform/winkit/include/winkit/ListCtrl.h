@@ -111,6 +111,7 @@ protected:
 
 private:
     LVITEMW Read(int row, UINT mask) const noexcept;
+    LRESULT ShadeSelection(NMLVCUSTOMDRAW& drawing) const noexcept;
     void SupplyVirtualItem(LVITEMW& request);
     int FindVirtualItem(const NMLVFINDITEMW& request);
 };

@@ -24,7 +24,8 @@ struct ControlParts;
 /// destroys its own window first takes the control's with it, and a later activation makes a new one.
 ///
 /// Keys that the container's message loop offers reach `PreTranslateMessage` of the focused window and of each of its
-/// parents up to the control.
+/// parents up to the control. To its container the control is one tab stop; inside, Tab visits the windows that have
+/// WS_TABSTOP, and past the last of them it is the container's again.
 class COleControl : public CCmdTarget, public CWnd
 {
 public:
@@ -50,6 +51,8 @@ public:
 
     const ComClass& GetClass() const noexcept { return m_class; }
 
+    bool PreTranslateMessage(MSG& message) override;
+
 protected:
     /// `comClass` has `ControlTraits` and outlives the control.
     explicit COleControl(const ComClass& comClass);
@@ -74,6 +77,8 @@ protected:
     const wchar_t* WindowClass() const override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
+    /// Passes the focus to the first tab stop, or to the last when the user arrives with Shift+Tab.
+    void OnSetFocus(HWND previous) override;
 
 private:
     friend class winkit::ControlEmbedding;

@@ -93,7 +93,12 @@ private:
     int m_state;
 };
 
+/// Behind the selection of a window without the focus. The colour of buttons would hardly show in light colour schemes.
+COLORREF InactiveSelectionColor() noexcept;
+
 void FillSolidRect(HDC dc, const CRect& rect, COLORREF color) noexcept;
+/// The dotted frame around what has the focus. Changes the colours of `dc`.
+void DrawFocusFrame(HDC dc, const CRect& rect) noexcept;
 /// Draws in the selected font without a background; `format` holds DT_ flags.
 void DrawLabel(HDC dc, std::wstring_view text, CRect rect, UINT format, COLORREF color) noexcept;
 /// The size of one line in the selected font.
