@@ -3,6 +3,7 @@
 #include "databasetree/Ids.h"
 
 #include <winkit/IconFile.h>
+#include <winkit/Painting.h>
 
 namespace
 {
@@ -76,6 +77,20 @@ int CStoreTree::AddStoreImage(IConfigurationNode& storeType)
     const UniqueIcon icon = bytes ? IconFromBytes(bytes->GetData(), bytes->GetSize()) : UniqueIcon();
     const int image = icon ? m_images.Add(icon.get()) : -1;
     return image < 0 ? ePlainStoreImage : image;
+}
+
+/// Shades the selection while the focus is on the button that will open it.
+bool CStoreTree::OnReflectedNotify(NMHDR& header, LRESULT& result)
+{
+    if (header.code != NM_CUSTOMDRAW || HasFocus())
+        return false;
+
+    auto& drawing = reinterpret_cast<NMTVCUSTOMDRAW&>(header);
+    const bool isForItem = drawing.nmcd.dwDrawStage == CDDS_ITEMPREPAINT;
+    if (isForItem && (drawing.nmcd.uItemState & CDIS_SELECTED))
+        drawing.clrTextBk = InactiveSelectionColor();
+    result = isForItem ? CDRF_DODEFAULT : CDRF_NOTIFYITEMDRAW;
+    return true;
 }
 
 CStoreTree::Entry CStoreTree::GetSelectedEntry() const

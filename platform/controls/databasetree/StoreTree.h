@@ -28,6 +28,7 @@ public:
 
 private:
     const wchar_t* WindowClass() const override { return WC_TREEVIEWW; }
+    bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
 
     void AddStoreType(IConfigurationNode& storeType);
     HTREEITEM AddItem(HTREEITEM parent, const String& label, int image, Entry entry);

@@ -161,7 +161,10 @@ void TabWnd::DrawTab(const DRAWITEMSTRUCT& request) const
     DrawLabel(request.hDC, m_tabs[request.itemID].label, request.rcItem,
               DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX, GetSysColor(COLOR_BTNTEXT));
     if ((request.itemState & ODS_SELECTED) && m_strip.HasFocus())
-        DrawFocusFrame(request.hDC, CRect(request.rcItem).Inflated(-kFocusMargin, -kFocusMargin));
+    {
+        const CRect shown = m_strip.GetClientRect().Intersection(request.rcItem);
+        DrawFocusFrame(request.hDC, shown.Inflated(-kFocusMargin, -kFocusMargin));
+    }
 }
 
 } // namespace widgets

@@ -2,6 +2,7 @@
 
 #include "browser/model/AttributeSelection.h"
 #include "browser/model/ITNBConfig.h"
+#include "browser/model/TypeCodes.h"
 #include "resources/browser/Ids.h"
 
 #include <winkit/Resources.h>
@@ -12,6 +13,8 @@ namespace
 
 constexpr int kHeadingPadding = 16;
 constexpr int kHeadingImageWidth = 16;
+/// Under a short heading, the check box and the icon would leave no room for the name.
+constexpr int kLeastNameWidth = 100;
 constexpr int kLeastRestoredWidth = 30;
 constexpr int kPerMille = 1000;
 
@@ -32,7 +35,7 @@ void CIBrowseXList::InitColumns()
 void CIBrowseXList::SetZeroColumnHeading(const String& heading)
 {
     SetColumnHeading(0, heading);
-    SetColumnWidth(0, GetStringWidth(heading) + kHeadingPadding);
+    SetColumnWidth(0, std::max(GetStringWidth(heading) + kHeadingPadding, kLeastNameWidth));
 }
 
 /// The column keeps the width that the user or the settings gave it, unless a new heading needs more.
@@ -102,7 +105,11 @@ void CIBrowseXList::AppendAttributeColumn(const String& path)
         return;
 
     const bool showsImage = View().GetConfig()->GetFixedFlag();
-    const int width = GetStringWidth(item->GetName()) + kHeadingPadding + (showsImage ? kHeadingImageWidth : 0);
+    int width = GetStringWidth(item->GetName()) + kHeadingPadding + (showsImage ? kHeadingImageWidth : 0);
+    // All times are equally long, and longer than most headings.
+    if (item->GetTypeCode() == eTypeTime)
+        width = std::max(width, GetStringWidth(LoadText(IDS_BROWSER_DATE_TIME_PATTERN)) + kHeadingPadding);
+
     const int column = Table().ColumnCount();
     Table().AddColumn(path, item->GetTypeCode());
     InsertColumn(column, item->GetName(), width);

@@ -28,10 +28,12 @@ bool CFilterListCtrl::Create(const CRect& rect, HWND parent, UINT id)
 {
     constexpr int kSpareWidth = 10;
     constexpr int kLeastWidth = 60;
+    // The operators are short, and `FitColumns` gives the other two columns what theirs leaves.
+    constexpr int kGreatestWidth = 80;
     if (!CreateGrid(rect, parent, id))
         return false;
 
-    const int width = std::max(rect.Width() / 3 - kSpareWidth, kLeastWidth);
+    const int width = std::clamp(rect.Width() / 3 - kSpareWidth, kLeastWidth, kGreatestWidth);
     InsertColumn(eAttributeColumn, LoadText(IDS_QUERY_ATTRIBUTE_COLUMN), width);
     InsertColumn(eOperatorColumn, LoadText(IDS_QUERY_OPERATOR_COLUMN), width);
     InsertColumn(eOperandColumn, LoadText(IDS_QUERY_OPERAND_COLUMN), width);

@@ -155,6 +155,7 @@ void CInPlaceDateTime::ShowInitialText(const String& text)
 {
     const String pattern = LoadText(IDS_BROWSER_DATE_TIME_PATTERN);
     SendMessage(DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(pattern.c_str()));
+    SendMessage(DTM_SETMCFONT, reinterpret_cast<WPARAM>(GetFont()));
     const SYSTEMTIME time = text.empty() ? StartOfToday() : NearestValidTime(ParseDateTimeText(text));
     SendMessage(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
     SelectFirstField();

@@ -36,8 +36,9 @@ void CNSFlexDialog::OnSize(UINT type, CSize client)
     if (type == SIZE_MINIMIZED)
         return;
     m_constraints.Layout(client);
-    // A group box does not erase its inside, and would leave its old frame standing.
-    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+    // A group box does not erase its inside, and would leave its old frame standing. A control that is moved takes
+    // its pixels along, even those that a growing neighbour has just painted over.
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CNSFlexDialog::OnGetMinMaxInfo(MINMAXINFO& limits)
