@@ -95,6 +95,24 @@ TEST_F(DataStoreDialog, GivesHelpGrowsAndCloses)
     EXPECT_EQ(m_helpIds, (std::vector{10112, 10112}));
 }
 
+TEST_F(DataStoreDialog, ShowsItsButtonsAfterTheTreeHasGrownOverTheirPlaces)
+{
+    Choose([](HWND dialog) {
+        CRect frame;
+        GetWindowRect(dialog, &frame);
+        const Picture before(GetDlgItem(dialog, IDCANCEL));
+        const CPoint corner = frame.BottomRight() - CSize(2, 2);
+        Drag(corner, corner + CSize(300, 100));
+
+        CRect grown;
+        GetWindowRect(dialog, &grown);
+        EXPECT_EQ(grown.Width(), frame.Width() + 300);
+        EXPECT_TRUE(Picture(GetDlgItem(dialog, IDCANCEL)) == before);
+        Cancel(dialog);
+    });
+    EXPECT_EQ(TakeStatus(), -3001);
+}
+
 TEST_F(DataStoreDialog, WorksWithAnotherMakersTree)
 {
     StandInClass tree(__uuidof(ORVDatabaseTree));

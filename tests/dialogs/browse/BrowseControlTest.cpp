@@ -58,7 +58,11 @@ TEST_F(BrowseControl, GivesWhatIsHighlightedOrCheckedAndStartsWithoutItNextTime)
         WalkToFirstMeasurement();
         PressKey(VK_DOWN, {VK_SHIFT});
         Photograph(L"browse-reused");
-        PressKey(VK_TAB);
+        for (const wchar_t* stop : {WC_TABCONTROLW, WC_LISTVIEWW, WC_BUTTONW})
+        {
+            PressKey(VK_TAB);
+            EXPECT_EQ(WindowClassName(GetFocus()), stop);
+        }
         EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK));
         PressKey(VK_SPACE);
     };

@@ -13,6 +13,7 @@
 #include <winkit/DialogTemplate.h>
 #include <winkit/FileDialog.h>
 #include <winkit/Font.h>
+#include <winkit/MessageBox.h>
 
 #include <stdexcept>
 
@@ -231,6 +232,22 @@ TEST_F(Dialog, TheFileDialogReportsThePathAndTheFilter)
 
     ExpectedDialog cancelling(L"", [](HWND dialog) { ClickItem(dialog, IDCANCEL); });
     EXPECT_EQ(CFileDialog(CFileDialog::Kind::Open, {}).DoModal(), IDCANCEL);
+}
+
+TEST_F(Dialog, ThoseOfTheSystemGiveTheFocusBack)
+{
+    const TestWindow owner;
+    CEdit field;
+    field.Create(owner.Filling());
+    field.SetFocus();
+
+    const ExpectedMessageBox box;
+    ShowMessageBox(field.Handle(), L"Read this");
+    EXPECT_TRUE(field.HasFocus());
+
+    const ExpectedDialog cancelling(L"", [](HWND dialog) { ClickItem(dialog, IDCANCEL); });
+    CFileDialog(CFileDialog::Kind::Open, {.parent = field.Handle()}).DoModal();
+    EXPECT_TRUE(field.HasFocus());
 }
 
 } // namespace
