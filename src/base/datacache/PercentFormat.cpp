@@ -4,6 +4,7 @@
 #include "base/hv/util/conv/TimeFormat.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 
 using namespace hv::util::conv;
@@ -14,11 +15,11 @@ namespace
 {
 
 constexpr std::wstring_view kIntegerConversions = L"diouxX";
+constexpr int kLargestSize = 255;
 
 /// Takes a width or a precision, if there is one; false when it is larger than any number needs.
 bool TakeSize(std::wstring_view& rest) noexcept
 {
-    constexpr int kLargestSize = 255;
     int size = 0;
     for (const wchar_t digit : TakeRun(rest, kDigits))
         size = std::min(size * 10 + (digit - L'0'), kLargestSize + 1);
@@ -56,12 +57,16 @@ bool FitsOneArgument(std::wstring_view rest, const ArgumentRules& rules) noexcep
     return true;
 }
 
-template <class T>
-std::optional<String> Print(T value, const String& format, const ArgumentRules& rules)
+/// Not with `FormatString`: Wine's wide `printf` overruns its heap block for an integer of more than 22 places.
+template <std::integral T>
+std::optional<String> PrintInteger(T value, const String& format, const ArgumentRules& rules)
 {
     if (!FitsOneArgument(format.c_str(), rules))
         return std::nullopt;
-    return FormatString(format.c_str(), value);
+    // The conversion's own characters leave room for a sign or a "0x".
+    std::wstring text(format.length() + kLargestSize + 1, L'\0');
+    __mingw_snwprintf(text.data(), text.size(), format.c_str(), value);
+    return String(text.c_str());
 }
 
 std::wstring PrintTimeField(wchar_t letter, int digit, const TimeStamp::Components& time)
@@ -96,19 +101,20 @@ std::wstring PrintTimeField(wchar_t letter, int digit, const TimeStamp::Componen
 
 std::optional<String> PrintNumber(std::int32_t value, const String& format)
 {
-    return Print(value, format, {{L"", L"h", L"l", L"I32"}, kIntegerConversions});
+    return PrintInteger(value, format, {{L"", L"h", L"l", L"I32"}, kIntegerConversions});
 }
 
 std::optional<String> PrintNumber(std::int64_t value, const String& format)
 {
-    return Print(value, format, {{L"ll", L"I64"}, kIntegerConversions});
+    return PrintInteger(value, format, {{L"ll", L"I64"}, kIntegerConversions});
 }
 
 std::optional<String> PrintNumber(double value, const String& format)
 {
-    std::optional<String> text = Print(value, format, {{L"", L"l", L"L"}, L"eEfgG"});
-    if (text)
-        std::ranges::replace(*text, L',', L'.');
+    if (!FitsOneArgument(format.c_str(), {{L"", L"l", L"L"}, L"eEfgG"}))
+        return std::nullopt;
+    String text = FormatString(format.c_str(), value);
+    std::ranges::replace(text, L',', L'.');
     return text;
 }
 

@@ -198,6 +198,8 @@ TEST_F(Converter, PrintsNumbersWithPercentFormatsThatFit)
     EXPECT_EQ(Write(42, L"%05d"), L"00042");
     EXPECT_EQ(Write(std::uint8_t{255}, L"0x%lX, 100%%"), L"0xFF, 100%");
     EXPECT_EQ(Write(INT64_MAX, L"%I64d"), L"9223372036854775807");
+    EXPECT_EQ(Write(-1, L"\u20AC%I32u"), L"\u20AC4294967295");
+    EXPECT_EQ(Write(10, L"%#.255x"), L"0x" + std::wstring(254, L'0') + L"a");
     EXPECT_EQ(Write(1.5f, L"%+7.2f, m"), L"  +1.50. m");
 
     for (const wchar_t* format : {L"%s", L"%n", L"%d%d", L"%999999999999d", L"%.99999d", L"%*d", L"%f", L"%lld", L"%"})

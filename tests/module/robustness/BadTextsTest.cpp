@@ -205,7 +205,7 @@ std::vector<Reader> Readers()
         {"FileFilters", {L"*.dat; *.mp4;*.txt"}, &ReadFileFilters},
         {"NumberFormat",
          {L"SDDD.DD", L"|md.dddesdd", L"ZZ.ZZeSZ", L"dd.mm.YYYY hh:nn:ss.QQQ 'at' TTT WW", L"'0x'$$$$", L"BBBBBBBB",
-          L"%-12.5g V", L"%08lld", L"%Y-%m-%d %I:%M:%S %p"},
+          L"%-12.5g V", L"%08lld", L"%#40.30x", L"%Y-%m-%d %I:%M:%S %p"},
          &ReadNumberFormat},
         {"NumberText", {L"-1,234.5e+10", L" 9223372036854775807 7", L"-INF", L"04.03.2024 09:02:13"}, &ReadNumberText},
         {"TimeFormat",
