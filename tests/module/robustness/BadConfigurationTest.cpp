@@ -141,6 +141,7 @@ TEST_F(BadOvxFile, IsRegisteredOrChangesNothing)
     // This leaves Xerces running, which would otherwise take far longer to start for each file than to read it.
     ASSERT_EQ(ParseXmlText(L"<a/>", L"b", nullptr), S_OK);
 
+    std::filesystem::create_directories(m_configuration.Path(L"Importlets\\CSV").c_str());
     const TempFolder folder;
     const String file = folder.Path(L"input.ovx");
     const auto read = [&](std::wstring_view input) {
@@ -159,8 +160,10 @@ TEST_F(BadOvxFile, IsRegisteredOrChangesNothing)
     };
     const auto stored = [&] {
         std::wstring contents = m_configuration.ReadFile();
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_configuration.Path(L"").c_str()))
-            contents += entry.path().native();
+        // Not recursively: a long name makes a path that the library cannot enter.
+        for (const wchar_t* listed : {L"", L"Importlets", L"Importlets\\CSV"})
+            for (const auto& entry : std::filesystem::directory_iterator(m_configuration.Path(listed).c_str()))
+                contents += entry.path().native();
         return contents;
     };
     FeedMutations({"OvxFile", {kOvx}, read, stored, 2000});

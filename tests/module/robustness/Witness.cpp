@@ -57,12 +57,14 @@ LONG CALLBACK Witness::OnException(EXCEPTION_POINTERS* exception) noexcept
     if (!IsCrash(record.ExceptionCode))
         return EXCEPTION_CONTINUE_SEARCH;
 
-    // The stack may be used up, so another thread speaks.
-    const auto speak = [](void* address) WINAPI -> DWORD {
-        PrintPlace(address);
+    // A new thread has a stack to speak with, but cannot start while the heap is locked.
+    if (record.ExceptionCode != EXCEPTION_STACK_OVERFLOW)
+    {
+        PrintPlace(record.ExceptionAddress);
         g_witness->Testify("Crashed");
-    };
-    WaitForSingleObject(CreateThread(nullptr, 0, speak, record.ExceptionAddress, 0, nullptr), kPatienceMs);
+    }
+    const auto speak = [](void*) WINAPI -> DWORD { g_witness->Testify("Out of stack"); };
+    WaitForSingleObject(CreateThread(nullptr, 0, speak, nullptr, 0, nullptr), kPatienceMs);
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
