@@ -165,7 +165,8 @@ void TreeCtrl::Select(TreeItem item, SelectionChange change)
         return;
 
     const Watch alive(*this);
-    if (!OnSelectionChanging(item) || !alive || !m_items.Contains(item))
+    item = OnSelectionChanging(item);
+    if (!alive || !m_items.Contains(item))
         return;
 
     const bool isRange = change == ReplaceWithRange || change == AddRange;

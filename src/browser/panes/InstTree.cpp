@@ -29,6 +29,18 @@ IPaneOwner& CInstTree::View() const noexcept
     return m_controller.GetView();
 }
 
+/// Makes a call that may reach the host, and answers the item that shows the same node afterwards: a refresh replaces
+/// all items. None when the node is gone, or the tree.
+template <class Call>
+TreeItem CInstTree::FollowThrough(TreeItem item, Call&& call)
+{
+    const Watch alive(*this);
+    CBrowseNode* node = NodeOf(item);
+    call();
+    const CTreeNodeRecord* record = alive && node && View().HasNode(node) ? View().TreeRecordOf(node).get() : nullptr;
+    return record && record->HasItems() ? record->In(m_pane).item : TreeItem();
+}
+
 bool CInstTree::OnCreate(const CREATESTRUCTW&)
 {
     // This fails on a thread without OLE, where nothing could be dropped anyway.
@@ -158,11 +170,11 @@ void CInstTree::OnItemCollapsed(TreeItem)
         m_controller.CollectSelection(m_pane);
 }
 
-bool CInstTree::OnSelectionChanging(TreeItem item)
+TreeItem CInstTree::OnSelectionChanging(TreeItem item)
 {
-    if (m_controller.IsInUse(m_pane))
-        View().NotifyFocus(NodeOf(item), GetKeyStateFlags(), m_pane);
-    return true;
+    if (!m_controller.IsInUse(m_pane))
+        return item;
+    return FollowThrough(item, [&] { View().NotifyFocus(NodeOf(item), GetKeyStateFlags(), m_pane); });
 }
 
 void CInstTree::OnSelectionChanged(TreeItem item)
@@ -175,9 +187,8 @@ void CInstTree::OnSelectionChanged(TreeItem item)
 
 void CInstTree::GoTo(TreeItem item)
 {
-    const Watch alive(*this);
-    OnSelectionChanging(item);
-    if (!alive || !Items().Contains(item))
+    item = OnSelectionChanging(item);
+    if (!item)
         return;
 
     SetCurrentItem(item);
@@ -200,12 +211,11 @@ void CInstTree::SelectAndToggleMark(TreeItem item)
     if (!record)
         return;
 
-    const Watch alive(*this);
     if (record->selectable)
-        AddToSelection(item);
+        item = FollowThrough(item, [&] { AddToSelection(item); });
     else
         m_controller.DeselectNode(record);
-    if (alive)
+    if (item)
         m_controller.ToggleMark(m_pane, item);
 }
 
@@ -223,22 +233,25 @@ void CInstTree::OnLButtonDblClk(UINT keys, CPoint point)
     const Watch alive(*this);
     const TreeItem item = ItemFromPoint(ClientToScreen(point));
     bool openBranch = true;
-    View().NotifyDoubleClick(NodeOf(item), openBranch);
-    if (alive && openBranch && (!item || Items().Contains(item)))
+    const TreeItem followed = FollowThrough(item, [&] { View().NotifyDoubleClick(NodeOf(item), openBranch); });
+    if (alive && openBranch && ItemFromPoint(ClientToScreen(point)) == followed)
         TreeCtrl::OnLButtonDblClk(keys, point);
+}
+
+void CInstTree::ActOnKey(UINT key)
+{
+    if (key == VK_SPACE)
+        SelectAndToggleMark(CurrentItem());
+    else if (key == VK_RIGHT || key == VK_ADD)
+        ExpandAndReveal(CurrentItem());
+    else
+        TreeCtrl::OnKeyDown(key);
 }
 
 void CInstTree::OnKeyDown(UINT key)
 {
     const Watch alive(*this);
-    const TreeItem item = CurrentItem();
-    if (key == VK_SPACE)
-        SelectAndToggleMark(item);
-    else if (key == VK_RIGHT || key == VK_ADD)
-        ExpandAndReveal(item);
-    else
-        TreeCtrl::OnKeyDown(key);
-
+    const TreeItem item = FollowThrough(CurrentItem(), [&] { ActOnKey(key); });
     if (!alive || !m_controller.IsInUse(m_pane))
         return;
     const CTreeNodeRecord* record = RecordOf(item);

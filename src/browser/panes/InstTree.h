@@ -44,7 +44,7 @@ protected:
     widgets::TreeItemLook LookOf(const void* data) const override;
     bool OnItemExpanding(widgets::TreeItem item) override;
     void OnItemCollapsed(widgets::TreeItem item) override;
-    bool OnSelectionChanging(widgets::TreeItem item) override;
+    widgets::TreeItem OnSelectionChanging(widgets::TreeItem item) override;
     void OnSelectionChanged(widgets::TreeItem item) override;
     void OnItemClicked(const widgets::TreeHit& hit) override;
     void OnBeginDrag(widgets::TreeItem item) override;
@@ -61,9 +61,13 @@ protected:
 
 private:
     IPaneOwner& View() const noexcept;
+    template <class Call>
+    widgets::TreeItem FollowThrough(widgets::TreeItem item, Call&& call);
+
     void AdjustColumnsToWidth(int width);
     void AddToSelection(widgets::TreeItem item);
     void SelectAndToggleMark(widgets::TreeItem item);
+    void ActOnKey(UINT key);
 
     void AddSwitchPoints();
     void AddFilterPoints();

@@ -123,6 +123,14 @@ TEST_F(ViewHost, DragsTheSelection)
     EXPECT_EQ(host.Take(L"dr"), Reports{L"drag"});
 }
 
+TEST_F(ViewHost, HearsNothingOfAViewThatItHasClosed)
+{
+    Open();
+    view->Close();
+    view->Copy();
+    EXPECT_EQ(host.Take(), Reports{});
+}
+
 TEST_F(ViewHost, MayDoAnythingInsideAnyReport)
 {
     const auto menuOnHot = [&] {

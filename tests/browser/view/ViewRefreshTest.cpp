@@ -205,15 +205,22 @@ TEST_F(ViewRefresh, TheDialogsConditionsComeIntoForceThoughTheirFileStillHoldsOt
     EXPECT_EQ(Shown(), L"Brake(Hot) Engine");
 }
 
-TEST_F(ViewRefresh, ASelectionIsMarkedWholeThoughTheHostRefreshesAfterEachMark)
+TEST_F(ViewRefresh, AHostThatRefreshesInEveryEventCostsTheUserNoInput)
 {
     Open();
     Expand(L"Brake");
-    ClickItem(L"Brake/Cold");
-    ClickItem(L"Brake/Hot", {VK_CONTROL});
     host.onReport = [&](std::wstring_view) { view->UpdateBranch(nullptr); };
-    ClickCheckBox(L"Brake/Cold");
+
+    ClickItem(L"Brake/Cold");
+    PressKey(VK_DOWN, {VK_CONTROL});
+    host.Take();
+    PressKey(VK_SPACE);
+    EXPECT_EQ(Selected(), L"Cold Hot");
     EXPECT_EQ(Marked(), L"Cold Hot");
+    EXPECT_EQ(host.Take(L"key"), Reports{L"key Hot"});
+
+    DoubleClick(PointOf(L"Engine"));
+    EXPECT_EQ(Shown(), L"Brake(Cold+ Hot+) Engine(Idle)");
 }
 
 TEST_F(ViewSearch, ResultsLastUntilTheNextSearch)

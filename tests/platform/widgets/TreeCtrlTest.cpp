@@ -46,7 +46,7 @@ private:
         return *static_cast<const std::wstring*>(data);
     }
     widgets::TreeItemLook LookOf(const void*) const override { return {}; }
-    bool OnSelectionChanging(TreeItem) override { return std::function(onChanging)(); }
+    TreeItem OnSelectionChanging(TreeItem item) override { return std::function(onChanging)() ? item : TreeItem(); }
     void OnItemClicked(const TreeHit&) override { ++clicks; }
     void OnBeginDrag(TreeItem item) override { dragged.push_back(NameOf(item)); }
 

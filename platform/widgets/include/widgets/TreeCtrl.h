@@ -112,8 +112,9 @@ protected:
     /// The place to insert the children. False refuses.
     virtual bool OnItemExpanding(TreeItem) { return true; }
     virtual void OnItemCollapsed(TreeItem) {}
-    // The user is making, and has made, an item the current one, or changed the selection there. False refuses.
-    virtual bool OnSelectionChanging(TreeItem) { return true; }
+    /// The user is making an item the current one, or changing the selection there. Answers the item to go on with,
+    /// which is another when the tree was refilled meanwhile; none refuses.
+    virtual TreeItem OnSelectionChanging(TreeItem item) { return item; }
     virtual void OnSelectionChanged(TreeItem) {}
     /// The left button was pressed and released on an item, without a drag.
     virtual void OnItemClicked(const TreeHit&) {}
