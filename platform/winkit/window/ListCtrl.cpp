@@ -204,6 +204,14 @@ bool CListCtrl::OnCreate(const CREATESTRUCTW& creation)
     return true;
 }
 
+void CListCtrl::OnSetFocus(HWND)
+{
+    Default();
+    // Without a focused row nothing would show the user where the key has led.
+    if (IsKeyDown(VK_TAB) && GetItemCount() > 0 && GetNextItem(-1, LVNI_FOCUSED) < 0)
+        SetItemState(static_cast<int>(SendMessage(LVM_GETTOPINDEX)), LVIS_FOCUSED, LVIS_FOCUSED);
+}
+
 bool CListCtrl::OnReflectedNotify(NMHDR& header, LRESULT& result)
 {
     if (header.code == LVN_GETDISPINFOW && (GetStyle() & LVS_OWNERDATA))

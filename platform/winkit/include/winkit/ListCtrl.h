@@ -107,6 +107,7 @@ protected:
 
     const wchar_t* WindowClass() const override { return WC_LISTVIEWW; }
     bool OnCreate(const CREATESTRUCTW& creation) override;
+    void OnSetFocus(HWND previous) override;
     bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
 
 private:
