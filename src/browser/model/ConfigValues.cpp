@@ -1,6 +1,7 @@
 #include "browser/model/ConfigValues.h"
 
 #include "base/datacache/ToConvertDa.h"
+#include "browser/model/TypeCodes.h"
 
 #include <algorithm>
 
@@ -39,7 +40,7 @@ std::optional<std::vector<String>> ReadStringValues(const ToInstDa* instance, co
 
     std::optional<std::vector<String>> values = instance->GetValues<String>(attribute);
     if (values)
-        std::ranges::replace(*values, String(ToConvertDa::kNoValueText), String(L"NOVALUE"));
+        std::ranges::replace(*values, String(ToConvertDa::kNoValueText), String(kShownNoValue));
     return values;
 }
 

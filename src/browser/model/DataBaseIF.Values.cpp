@@ -16,7 +16,6 @@ namespace
 
 constexpr int kMaxShownValues = 3;
 constexpr wchar_t kNameAttribute[] = L"name";
-constexpr wchar_t kShownNoValue[] = L"NOVALUE";
 constexpr wchar_t kPlainIntegerFormat[] = L"D";
 
 std::vector<String> NamesOf(std::span<ToInstDa* const> instances)

@@ -25,6 +25,9 @@ constexpr DataTypeCode TypeCodeOf(DataCache::cValTypDa type) noexcept
     return type <= DataCache::eBlobDa ? static_cast<DataTypeCode>(type) : eTypeUnknown;
 }
 
+/// What the browser shows for a value of any type that is missing.
+inline constexpr wchar_t kShownNoValue[] = L"NOVALUE";
+
 enum NodeKind : int
 {
     eKindUnknown = eTypeUnknown,

@@ -105,7 +105,7 @@ private:
         const std::wstring_view text = Trimmed(cell);
         if (text.empty() || column.typeCode == eTypeUnknown || column.typeCode == eTypeBlob)
             return {row, CellKind::Empty};
-        if (text == L"NOVALUE")
+        if (text == kShownNoValue)
             return {row, CellKind::NoValue};
         if (column.typeCode == eTypeString || column.typeCode == eTypeReference)
             return {.row = row, .kind = CellKind::Value, .text = text};

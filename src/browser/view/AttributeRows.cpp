@@ -25,7 +25,7 @@ void CAttributeRows::Update(CBrowseNode& node)
 
     if (shown)
         m_lists.GetAttributeList().RemoveNode(shown);
-    AddRow(IsListed(node) ? &node : node.FindTwin([&](const CBrowseNode& twin) { return IsListed(twin); }));
+    AddToAttributeList(IsListed(node) ? &node : node.FindTwin([&](const CBrowseNode& twin) { return IsListed(twin); }));
 }
 
 void CAttributeRows::Forget(CBrowseNode& node)
@@ -33,10 +33,10 @@ void CAttributeRows::Forget(CBrowseNode& node)
     if (!Shows(node))
         return;
     m_lists.GetAttributeList().RemoveNode(&node);
-    AddRow(node.FindTwin([&](const CBrowseNode& twin) { return &twin != &node && IsListed(twin); }));
+    AddToAttributeList(node.FindTwin([&](const CBrowseNode& twin) { return &twin != &node && IsListed(twin); }));
 }
 
-void CAttributeRows::AddRow(CBrowseNode* node)
+void CAttributeRows::AddToAttributeList(CBrowseNode* node)
 {
     if (!node)
         return;

@@ -23,7 +23,7 @@ public:
 private:
     bool Shows(const CBrowseNode& node) const { return m_lists.GetAttributeList().Contains(&node); }
     bool IsListed(const CBrowseNode& node) const noexcept;
-    void AddRow(CBrowseNode* node);
+    void AddToAttributeList(CBrowseNode* node);
 
     CListController& m_lists;
     bool m_listMarkedNodes = true;

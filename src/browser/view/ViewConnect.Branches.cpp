@@ -95,17 +95,19 @@ void CViewConnect::DeleteNode(CBrowseNode& node, Keep keep)
         next.record.reset();
         next.position = CBrowseNode::kNoPosition;
         if (keep == Keep::Nothing || !IsListed(next))
-            DestroyNode(next);
+        {
+            RemoveFromLists(next);
+            m_nodes.Destroy(next);
+        }
     }
 }
 
-void CViewConnect::DestroyNode(CBrowseNode& node)
+void CViewConnect::RemoveFromLists(CBrowseNode& node)
 {
     m_marks.Forget(node);
     m_selection.Forget(node);
     m_rows.Forget(node);
     m_lists.RemoveNode(&node);
-    m_nodes.Destroy(node);
 }
 
 /// The mark of a meta node does not count: without its children it could not be kept true.

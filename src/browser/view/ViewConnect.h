@@ -247,7 +247,7 @@ private:
     CBrowseNode* Locate(const CBrowseNode& node);
     CBrowseNode* PlaceInTrees(CBrowseNode& owner, const CBrowseNode::Subject& subject);
     void DeleteNode(CBrowseNode& node, Keep keep);
-    void DestroyNode(CBrowseNode& node);
+    void RemoveFromLists(CBrowseNode& node);
     bool IsListed(const CBrowseNode& node) const;
     void ReleaseIfUnused(CBrowseNode* node);
 
