@@ -1,17 +1,27 @@
 #pragma once
 
-#include "base/Win32.h"
+// A write behind a block, or into a freed one, shows only in a process that was started with WINEDEBUG=warn+heap, as
+// CTest starts the suites of this folder.
 
-#include <algorithm>
-#include <array>
-#include <span>
+#include <utility>
+#include <vector>
 
-/// Looks at every block of every heap. It sees a write behind a block, or into a freed one, only in a process that was
-/// started with WINEDEBUG=warn+heap, as CTest starts the suites of this folder.
-inline bool AreHeapsIntact()
+/// Looks at every block of every heap.
+bool AreHeapsIntact();
+
+/// Except for global memory, Wine does not look at a block when it is freed, so `AreHeapsIntact` misses damage to one
+/// that has gone. While this lives, each block of `new`, the task allocator or a `BSTR` is looked at before it is freed
+/// or resized. One that is damaged, or freed already, is reported and left alone. There is one at a time.
+class FreedBlockCheck
 {
-    std::array<HANDLE, 64> heaps{};
-    const std::size_t count = std::min<std::size_t>(GetProcessHeaps(heaps.size(), heaps.data()), heaps.size());
-    return std::ranges::all_of(std::span(heaps).first(count),
-                               [](HANDLE heap) { return HeapValidate(heap, 0, nullptr) != FALSE; });
-}
+public:
+    explicit FreedBlockCheck(void (*report)());
+    FreedBlockCheck(const FreedBlockCheck&) = delete;
+    ~FreedBlockCheck();
+
+private:
+    void Redirect(const wchar_t* library, const char* function, void* replacement);
+
+    /// Each import with what it held.
+    std::vector<std::pair<void**, void*>> m_imports;
+};

@@ -1,36 +1,50 @@
 #include "module/robustness/HeapCheck.h"
 
-#include "base/UniqueHandle.h"
+#include "base/Win32.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace
 {
 
-constexpr std::size_t kBlockSize = 21;
-
-bool SeesOverrunOf(void* block)
+struct Allocator
 {
-    volatile char& behind = static_cast<char*>(block)[kBlockSize];
-    const char before = behind;
-    behind = ~before;
-    const bool seen = !AreHeapsIntact();
-    behind = before;
-    return seen;
-}
+    const char* name;
+    void* (*allocate)(std::size_t size);
+    void (*free)(void* block);
+};
 
-TEST(HeapCheck, SeesOneByteWrittenBehindABlock)
+constexpr Allocator kAllocators[] = {
+    {"new", [](std::size_t size) { return operator new(size); }, [](void* block) { operator delete(block); }},
+    {"task", [](std::size_t size) { return CoTaskMemAlloc(size); }, [](void* block) { CoTaskMemFree(block); }},
+};
+
+int g_reports = 0;
+
+TEST(HeapCheck, SeesOneByteWrittenBehindABlockAndASecondFree)
 {
-    // The compiler must not know the size, or it refuses the overrun.
-    const volatile std::size_t size = kBlockSize;
-    const auto fromNew = std::make_unique<char[]>(size);
-    const UniqueHandle<void*, &CoTaskMemFree> fromTaskAllocator(CoTaskMemAlloc(size));
+    constexpr std::size_t kSize = 21;
+    const FreedBlockCheck check([] { ++g_reports; });
+    for (const Allocator& allocator : kAllocators)
+    {
+        SCOPED_TRACE(allocator.name);
+        // The compiler would refuse the faults if it could follow the pointer.
+        char* volatile block = static_cast<char*>(allocator.allocate(kSize));
+        g_reports = 0;
 
-    EXPECT_TRUE(SeesOverrunOf(fromNew.get())) << "Heap checking is off: run this through tools/test.";
-    EXPECT_TRUE(SeesOverrunOf(fromTaskAllocator.get()));
-    EXPECT_TRUE(AreHeapsIntact());
+        block[kSize] ^= 1;
+        EXPECT_FALSE(AreHeapsIntact()) << "Heap checking is off: run this through tools/test.";
+        allocator.free(block);
+        ASSERT_EQ(g_reports, 1);
+
+        block[kSize] ^= 1;
+        allocator.free(block);
+        EXPECT_TRUE(AreHeapsIntact());
+        EXPECT_EQ(g_reports, 1);
+
+        allocator.free(block);
+        EXPECT_EQ(g_reports, 2);
+    }
 }
 
 } // namespace

@@ -29,7 +29,10 @@ void PrintPlace(const void* address) noexcept
 
 } // namespace
 
-Witness::Witness() : m_handler(AddVectoredExceptionHandler(TRUE, &OnException)), m_watcher([this] { WatchForHang(); })
+Witness::Witness()
+    : m_handler(AddVectoredExceptionHandler(TRUE, &OnException)),
+      m_blocks([] { g_witness->Testify("Heap damage"); }),
+      m_watcher([this] { WatchForHang(); })
 {
     g_witness = this;
     std::signal(SIGABRT, [](int) { g_witness->Testify("Aborted"); });
@@ -41,7 +44,6 @@ Witness::~Witness()
     m_watcher.join();
     std::signal(SIGABRT, SIG_DFL);
     RemoveVectoredExceptionHandler(m_handler);
-    g_witness = nullptr;
 }
 
 void Witness::Begin(std::string description)

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "base/UniqueHandle.h"
+#include "module/robustness/HeapCheck.h"
 
 #include <mutex>
 #include <string>
 #include <thread>
 
-/// Says which of a test's thousands of cases was running when the program crashes or hangs, and then ends it. This also
-/// catches a crash inside a window procedure, which the 64-bit system would pass over. There is one at a time.
+/// Says which of a test's thousands of cases was running when the program crashes, hangs or frees a damaged block, and
+/// then ends it. This also catches a crash inside a window procedure, which the 64-bit system would pass over. There is
+/// one at a time.
 class Witness
 {
 public:
@@ -28,5 +30,6 @@ private:
     unsigned m_caseCount = 0;
     UniqueKernelHandle m_ended{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
     void* m_handler;
+    FreedBlockCheck m_blocks;
     std::thread m_watcher;
 };
