@@ -2,8 +2,11 @@
 
 #include "ValueBuffer.h"
 
+#include <datacache/Instance.h>
+
 #include <algorithm>
 #include <deque>
+#include <set>
 
 namespace DataCache
 {
@@ -34,6 +37,12 @@ public:
         }
     }
 
+    void DropRetired(Row row) override
+    {
+        if (!std::ranges::all_of(Get(row).template As<ToInstDa*>(), &ToInstDa::IsValid))
+            Splice(row, 0, 1, {});
+    }
+
 private:
     void Set(Row row, const T& value)
     {
@@ -58,6 +67,8 @@ class ListColumn final : public Column
 public:
     ValuesDa Get(Row row) const noexcept override
     {
+        if (m_unswept.erase(row) > 0)
+            SweepRow(row);
         if (row < m_lists.size())
             return m_lists[row];
         return {kValueTypeOf<T>, nullptr, 0};
@@ -83,8 +94,28 @@ public:
             list = std::vector<T>();
     }
 
+    void DropRetired(Row row) override
+    {
+        if (row < m_lists.size() && !m_lists[row].empty())
+            m_unswept.insert(row);
+    }
+
+    void Sweep() noexcept override
+    {
+        for (const Row row : m_unswept)
+            SweepRow(row);
+        m_unswept.clear();
+    }
+
 private:
-    std::deque<std::vector<T>> m_lists;
+    void SweepRow(Row row) const noexcept
+    {
+        if constexpr (std::is_same_v<T, ToInstDa*>)
+            std::erase_if(m_lists[row], [](const ToInstDa* instance) { return !instance->IsValid(); });
+    }
+
+    mutable std::deque<std::vector<T>> m_lists;
+    mutable std::set<Row> m_unswept;
 };
 
 } // namespace

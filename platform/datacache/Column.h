@@ -23,6 +23,12 @@ public:
     virtual ValuesDa Get(Row row) const noexcept = 0;
     /// Replaces `removeCount` values from `offset` on. The caller has checked the range and the type.
     virtual void Splice(Row row, int offset, int removeCount, ValuesDa values) = 0;
+
+    /// Takes the instances that are no longer valid out of a row of references. A list leaves that to its next reader,
+    /// so that deleting its members one by one costs one sweep.
+    virtual void DropRetired(Row row) = 0;
+    /// Does now what has been left to the readers.
+    virtual void Sweep() noexcept {}
 };
 
 /// An attribute as one entity or one instance has it. Sub-entities share their base's definition.
@@ -52,6 +58,7 @@ public:
     }
     void Assign(ValuesDa values) const { Splice(0, Values().count, values); }
     void Append(ValuesDa values) const { Splice(Values().count, 0, values); }
+    void DropRetired() const { m_slot->column->DropRetired(m_row); }
 
 private:
     const Slot* m_slot = nullptr;

@@ -1,3 +1,4 @@
+#include "References.h"
 #include "State.h"
 #include "TextMatch.h"
 
@@ -273,6 +274,8 @@ ToInstDa* ToEntityDa::CreateInstance(std::int64_t id)
     };
     if (m_state->number == 0 || id > InstanceTable::kHighestId || std::ranges::any_of(m_state->slots, refusesId))
         return nullptr;
+    if (id < m_state->instances.GetNextId())
+        SweepRetiredInstances(m_structure);
     ToInstDa* instance = m_state->instances.Admit(id);
     if (!instance)
         return nullptr;

@@ -55,15 +55,6 @@ void LinkBack(ToInstDa& source, const AttributeDa& reference, ToInstDa& target)
     back.Assign(&source);
 }
 
-void DropRetired(Cell cell)
-{
-    if (std::ranges::all_of(cell.References(), &ToInstDa::IsValid))
-        return;
-    std::vector<ToInstDa*> remaining;
-    std::ranges::copy_if(cell.References(), std::back_inserter(remaining), &ToInstDa::IsValid);
-    cell.Assign(remaining);
-}
-
 /// Calls `visit(entity, slot)` for every reference attribute of every entity.
 template <class Visitor>
 void VisitReferenceSlots(ToStructureDa& structure, Visitor&& visit)
@@ -86,7 +77,7 @@ void SweepOneWayReferences(ToStructureDa& structure, const std::set<const ToEnti
         if (slot.attribute->inverse || std::ranges::none_of(thinnedEntities, isTarget))
             return;
         for (const ToInstDa* instance : entity.ListInstances())
-            DropRetired(Cell(slot, InstanceTable::RowOf(*instance)));
+            Cell(slot, InstanceTable::RowOf(*instance)).DropRetired();
     });
 }
 
@@ -191,8 +182,15 @@ void RetireInstances(ToStructureDa& structure, Instances instances)
         entity.instances.Retire(*instance);
     }
 
-    std::ranges::for_each(referringCells, DropRetired);
+    structure.State().hasUnsweptReferences = true;
+    std::ranges::for_each(referringCells, &Cell::DropRetired);
     SweepOneWayReferences(structure, thinnedEntities);
+}
+
+void SweepRetiredInstances(ToStructureDa& structure) noexcept
+{
+    if (std::exchange(structure.State().hasUnsweptReferences, false))
+        VisitReferenceSlots(structure, [](const ToEntityDa&, const Slot& slot) { slot.column->Sweep(); });
 }
 
 String CompleteReferences(ToStructureDa& structure)

@@ -18,6 +18,8 @@ cErrCodeDa SpliceReferences(ToInstDa& source, Cell cell, int offset, int removeC
 
 /// Retires valid instances of `structure`, and removes every reference to them.
 void RetireInstances(ToStructureDa& structure, std::span<ToInstDa* const> instances);
+/// Needed before a retired instance becomes valid again, or the lists that have not been read since would keep it.
+void SweepRetiredInstances(ToStructureDa& structure) noexcept;
 
 /// For references that were stored as a file gave them: adds the other side where it is missing. Gives the reason
 /// when they point at nothing, are doubled or contradict each other; otherwise an empty text.

@@ -52,6 +52,7 @@ struct StructureState
     /// Every entity there has been; `entities` lists those that exist.
     std::vector<std::unique_ptr<ToEntityDa>> entityObjects;
     std::vector<ToEntityDa*> entities;
+    bool hasUnsweptReferences = false;
 
     String fileName;
     /// Of the file's contents when it was last read or written.

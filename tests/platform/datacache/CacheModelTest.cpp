@@ -124,6 +124,13 @@ TEST_F(CacheModel, ADeletedInstanceIsGoneFromEveryReferenceAndItsIdIsNotReused)
     EXPECT_EQ(Exact(hot->GetKeyText()), L"Measurement 2");
 }
 
+TEST_F(CacheModel, AnInstanceThatReturnsUnderItsIdIsNotInItsFormerLists)
+{
+    m_cache->DeleteInstance(&Measurement(2));
+    ASSERT_NE(Entity(L"Measurement").CreateInstance(2), nullptr);
+    EXPECT_EQ(Related(Test(1), L"children"), L"Cold");
+}
+
 TEST_F(CacheModel, InstancesAreFoundByIdAndReadByPage)
 {
     ToEntityDa& channel = Entity(L"Channel");
