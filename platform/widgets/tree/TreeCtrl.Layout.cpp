@@ -26,7 +26,12 @@ void SetScrollBar(HWND window, int bar, int total, int page, int position) noexc
                           .nMax = page > 0 ? std::max(total - 1, 0) : 0,
                           .nPage = static_cast<UINT>(std::max(page, 1)),
                           .nPos = position};
-    SetScrollInfo(window, bar, &info, TRUE);
+
+    // The system draws the bar again even when nothing has changed, which takes longer than painting the rows.
+    SCROLLINFO shown{.cbSize = sizeof shown, .fMask = info.fMask};
+    const bool known = GetScrollInfo(window, bar, &shown);
+    if (!known || shown.nMax != info.nMax || shown.nPage != info.nPage || shown.nPos != info.nPos)
+        SetScrollInfo(window, bar, &info, TRUE);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <widgets/TreeCtrl.h>
 
+#include "ImageStamps.h"
+
 #include <winkit/Font.h>
 #include <winkit/Painting.h>
 
@@ -9,12 +11,6 @@ namespace
 {
 
 constexpr UINT kCellFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
-
-void DrawImage(HDC dc, HIMAGELIST images, int index, CSize size, const CRect& place) noexcept
-{
-    if (images && index >= 0 && !place.IsEmpty())
-        ImageList_Draw(images, index, dc, place.left, place.top + (place.Height() - size.cy) / 2, ILD_TRANSPARENT);
-}
 
 } // namespace
 
@@ -28,12 +24,13 @@ public:
           m_metrics(tree.m_metrics),
           m_dc(dc),
           m_font(dc, tree.GetFont()),
+          m_images(dc, GetSysColor(COLOR_WINDOW)),
           m_style(tree.GetStyle()),
           m_hasFocus(tree.HasFocus())
     {
     }
 
-    void Draw(const CRect& area) const
+    void Draw(const CRect& area)
     {
         FillSolidRect(m_dc, area, GetSysColor(COLOR_WINDOW));
         for (int row = m_tree.m_topRow; row < m_items.RowCount(); ++row)
@@ -69,7 +66,7 @@ private:
         DrawCellText(cell.Inflated(-kTextMargin, 0), text, COLOR_BTNTEXT);
     }
 
-    void DrawRow(TreeItem item, const CRect& bounds) const
+    void DrawRow(TreeItem item, const CRect& bounds)
     {
         const TreeColumns& columns = m_tree.m_columns;
         DrawTreeCell(item, CRect(bounds.TopLeft(), CSize(columns.Width(0), bounds.Height())));
@@ -81,7 +78,7 @@ private:
         }
     }
 
-    void DrawTreeCell(TreeItem item, const CRect& bounds) const
+    void DrawTreeCell(TreeItem item, const CRect& bounds)
     {
         const CSavedDC clipped(m_dc, bounds);
         const RowParts parts = m_tree.PartsOf(item, bounds);
@@ -91,8 +88,8 @@ private:
             DrawButton(parts.button.Center(), m_items.IsExpanded(item));
 
         const TreeItemLook look = m_tree.LookOf(m_items.Data(item));
-        DrawImage(m_dc, m_tree.m_stateImages, look.stateImage, m_metrics.stateImage, parts.stateIcon);
-        DrawImage(m_dc, m_tree.m_images, look.image, m_metrics.image, parts.icon);
+        m_images.Draw(m_tree.m_stateImages, look.stateImage, m_metrics.stateImage, parts.stateIcon);
+        m_images.Draw(m_tree.m_images, look.image, m_metrics.image, parts.icon);
         DrawItemLabel(item, parts.cell);
     }
 
@@ -153,6 +150,7 @@ private:
     const Metrics& m_metrics;
     HDC m_dc;
     CSelectedObject m_font;
+    ImageStamps m_images;
     DWORD m_style;
     bool m_hasFocus;
 };
@@ -189,7 +187,7 @@ CImageList TreeCtrl::CreateDragImage(TreeItem item)
         const CSelectedObject canvas(dc.get(), bitmap.get());
         const CSelectedObject font(dc.get(), GetFont());
         FillSolidRect(dc.get(), icon, kTransparent);
-        DrawImage(dc.get(), m_images, LookOf(m_items.Data(item)).image, m_metrics.image, icon);
+        ImageStamps(dc.get(), kTransparent).Draw(m_images, LookOf(m_items.Data(item)).image, m_metrics.image, icon);
         FillSolidRect(dc.get(), label, GetSysColor(COLOR_HIGHLIGHT));
         DrawLabel(dc.get(), text, label.Inflated(-kTextMargin, 0), kCellFormat, GetSysColor(COLOR_HIGHLIGHTTEXT));
     }
