@@ -7,6 +7,15 @@
 
 #include <winkit/Resources.h>
 
+namespace
+{
+
+/// The list view invalidates each row whose state changes by itself. For more than these it is quicker to switch
+/// redrawing off and paint the whole window, with its header and its scroll bars, once.
+constexpr int kManyRows = 500;
+
+} // namespace
+
 ToListCtrl::ToListCtrl() : m_menuPoints(CreateMenuPointsCore()) {}
 
 ToListCtrl::~ToListCtrl() = default;
@@ -58,6 +67,25 @@ void ToListCtrl::RunDeferred()
     }
 }
 
+void ToListCtrl::OnKeyDown(UINT key)
+{
+    if (key >= VK_SPACE && key <= VK_DOWN)
+        DefaultThatSelects(IsKeyDown(VK_SHIFT));
+    else
+        CListCtrl::OnKeyDown(key);
+}
+
+void ToListCtrl::DefaultThatSelects(bool selectsRange)
+{
+    if ((selectsRange ? GetItemCount() : SendMessage(LVM_GETSELECTEDCOUNT)) > kManyRows)
+        m_selectingLock.emplace(*this);
+
+    const Watch alive(*this);
+    Default();
+    if (alive)
+        m_selectingLock.reset();
+}
+
 void ToListCtrl::CatchUp()
 {
     if (!m_stale || m_catchingUp)
@@ -95,8 +123,10 @@ void ToListCtrl::ReadMissingCells()
 void ToListCtrl::ArrangeRows(std::span<const int> rows)
 {
     const ScopedValue<bool> catchingUp(m_catchingUp, true);
-    const CRedrawLock lock(*this);
     std::vector<int> selected = GetSelectedRows();
+    std::optional<CRedrawLock> lock;
+    if (std::ssize(selected) > kManyRows)
+        lock.emplace(*this);
     const int focused = GetNextItem(-1, LVNI_FOCUSED);
     const int mark = GetSelectionMark();
 
@@ -113,6 +143,7 @@ void ToListCtrl::ArrangeRows(std::span<const int> rows)
     if (newRow(focused) >= 0)
         SetItemState(newRow(focused), LVIS_FOCUSED, LVIS_FOCUSED);
     SendMessage(LVM_SETSELECTIONMARK, 0, newRow(mark));
+    Invalidate();
 }
 
 void ToListCtrl::SortByColumn(int column, bool descending)
@@ -134,6 +165,9 @@ void ToListCtrl::SortByColumn(int column, bool descending)
 
 bool ToListCtrl::OnReflectedNotify(NMHDR& header, LRESULT& result)
 {
+    // A click goes on to these before its message returns.
+    if (header.code == LVN_MARQUEEBEGIN || header.code == static_cast<UINT>(NM_RCLICK))
+        m_selectingLock.reset();
     if (header.code != LVN_COLUMNCLICK)
         return CListCtrl::OnReflectedNotify(header, result);
 

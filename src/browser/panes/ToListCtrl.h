@@ -6,6 +6,7 @@
 #include <winkit/ListCtrl.h>
 
 #include <functional>
+#include <optional>
 
 struct IMenuPointImpl;
 struct IMenuPointsImpl;
@@ -44,6 +45,10 @@ protected:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
+    void OnKeyDown(UINT key) override;
+    void OnChar(wchar_t) override { DefaultThatSelects(false); }
+    void OnLButtonDown(UINT keys, CPoint) override { DefaultThatSelects(keys & MK_SHIFT); }
+    void OnRButtonDown(UINT, CPoint) override { DefaultThatSelects(false); }
     void OnContextMenu(HWND clicked, CPoint screen) override;
     ListItem GetVirtualItem(int row) override;
     String GetVirtualText(int row, int column) override;
@@ -53,6 +58,7 @@ private:
     void ReadMissingCells();
     void ArrangeRows(std::span<const int> rows);
     void RunDeferred();
+    void DefaultThatSelects(bool selectsRange);
     int ItemFromPoint(CPoint& screen) const;
 
     CListTable m_table;
@@ -60,6 +66,8 @@ private:
     bool m_cleared = false;
     bool m_catchingUp = false;
     int m_messageDepth = 0;
+    /// Held while the user's input may change the state of many rows.
+    std::optional<CRedrawLock> m_selectingLock;
     std::vector<std::function<void()>> m_deferred;
     /// The column whose next click sorts descending.
     int m_sortColumn = CListTable::kNone;
