@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -101,12 +102,15 @@ public:
     std::unique_ptr<CTreeNodeRecord> record;
 
 private:
+    friend class CNodeList;
     friend class CNodeStore;
 
     void Tally(const CBrowseNode& child, int change) noexcept;
     bool HasChildIn(MarkState state) const noexcept { return m_childrenByState[static_cast<int>(state)] > 0; }
 
     Subject m_subject;
+    /// The node's place in the `CNodeList` of each role.
+    std::array<std::optional<int>, 2> m_listPlaces;
     MarkState m_markState = MarkState::None;
     /// The store's list for the node's object.
     std::vector<CBrowseNode*>* m_twins = nullptr;

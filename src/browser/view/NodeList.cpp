@@ -1,6 +1,14 @@
 #include "browser/view/NodeList.h"
 
 #include <cstdlib>
+#include <utility>
+
+std::vector<CBrowseNode*> CNodeList::Nodes() const
+{
+    std::vector<CBrowseNode*> nodes = m_nodes;
+    std::erase(nodes, nullptr);
+    return nodes;
+}
 
 CBrowseNode* CNodeList::FindTwin(const CBrowseNode& node) const noexcept
 {
@@ -12,51 +20,80 @@ bool CNodeList::Add(CBrowseNode& node)
     if (Contains(node) || FindTwin(node))
         return false;
 
-    std::list<CBrowseNode*> added{&node};
-    m_places.emplace(&node, added.begin());
-    m_nodes.splice(m_nodes.end(), added);
+    m_nodes.emplace_back();
+    Put(node, Size() - 1);
     m_instanceCount += node.IsInstance();
     return true;
 }
 
 void CNodeList::Remove(const CBrowseNode& node) noexcept
 {
-    const auto found = m_places.find(&node);
-    if (found == m_places.end())
+    if (!Contains(node))
         return;
 
-    const bool atCursor = m_cursor && m_cursor->place == found->second;
-    const Place next = m_nodes.erase(found->second);
-    m_places.erase(found);
+    if (Vacate(node) < m_cursor.place)
+        m_cursor.index -= node.IsInstance();
     m_instanceCount -= node.IsInstance();
-
-    if (atCursor && next != m_nodes.end())
-        m_cursor->place = next;
-    else
-        m_cursor.reset();
+    if (++m_gapCount > Size() / 2)
+        CloseGaps();
 }
 
-void CNodeList::Replace(const CBrowseNode& node, CBrowseNode& heir)
+void CNodeList::Replace(const CBrowseNode& node, CBrowseNode& heir) noexcept
 {
-    auto entry = m_places.extract(&node);
-    entry.key() = &heir;
-    *entry.mapped() = &heir;
-    m_places.insert(std::move(entry));
+    Put(heir, Vacate(node));
 }
 
 void CNodeList::Clear() noexcept
 {
-    m_nodes.clear();
-    m_places.clear();
-    m_instanceCount = 0;
-    m_cursor.reset();
+    for (CBrowseNode* node : std::exchange(m_nodes, {}))
+    {
+        if (node)
+            node->m_listPlaces[m_role].reset();
+    }
+    m_gapCount = m_instanceCount = 0;
+    m_cursor = {};
 }
 
+int CNodeList::Vacate(const CBrowseNode& node) noexcept
+{
+    const int place = *node.m_listPlaces[m_role];
+    std::exchange(m_nodes[place], nullptr)->m_listPlaces[m_role].reset();
+    return place;
+}
+
+void CNodeList::Put(CBrowseNode& node, int place) noexcept
+{
+    m_nodes[place] = &node;
+    node.m_listPlaces[m_role] = place;
+}
+
+void CNodeList::CloseGaps() noexcept
+{
+    std::erase(m_nodes, nullptr);
+    for (int place = 0; place < Size(); ++place)
+        Put(*m_nodes[place], place);
+    m_gapCount = 0;
+    m_cursor = {};
+}
+
+/// The last cursor wins a tie: it is past the gaps that removals have left at its end of the list.
 CNodeList::Cursor CNodeList::NearestCursor(int index) const noexcept
 {
-    const Cursor end =
-        index < m_instanceCount - index ? Cursor{m_nodes.begin(), 0} : Cursor{m_nodes.end(), m_instanceCount};
-    return m_cursor && std::abs(m_cursor->index - index) <= std::abs(end.index - index) ? *m_cursor : end;
+    const Cursor end = index < m_instanceCount - index ? Cursor{} : Cursor{Size(), m_instanceCount};
+    return std::abs(m_cursor.index - index) <= std::abs(end.index - index) ? m_cursor : end;
+}
+
+/// A host that reads one element mostly reads them all, and would spend more time waiting for each node and its
+/// instance to come from memory than on anything else. The instance's address is in the node, so that is fetched first.
+void CNodeList::Prefetch(int place) const noexcept
+{
+    constexpr int kLead = 4;
+    if (place + 2 * kLead >= Size())
+        return;
+    if (const CBrowseNode* later = m_nodes[place + 2 * kLead])
+        __builtin_prefetch(&later->m_subject);
+    if (const CBrowseNode* soon = m_nodes[place + kLead])
+        __builtin_prefetch(soon->GetInstance());
 }
 
 CBrowseNode* CNodeList::InstanceAt(int index) const noexcept
@@ -64,15 +101,12 @@ CBrowseNode* CNodeList::InstanceAt(int index) const noexcept
     if (index < 0 || index >= m_instanceCount)
         return nullptr;
 
-    Cursor cursor = NearestCursor(index);
-    while (cursor.index > index)
-    {
-        --cursor.place;
-        cursor.index -= (*cursor.place)->IsInstance();
-    }
-    for (; cursor.index < index || !(*cursor.place)->IsInstance(); ++cursor.place)
-        cursor.index += (*cursor.place)->IsInstance();
+    m_cursor = NearestCursor(index);
+    while (m_cursor.index > index)
+        m_cursor.index -= IsInstanceAt(--m_cursor.place);
+    while (m_cursor.index < index || !IsInstanceAt(m_cursor.place))
+        m_cursor.index += IsInstanceAt(m_cursor.place++);
 
-    m_cursor = cursor;
-    return *cursor.place;
+    Prefetch(m_cursor.place);
+    return m_nodes[m_cursor.place];
 }

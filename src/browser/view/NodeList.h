@@ -2,23 +2,27 @@
 
 #include "browser/view/BrowseNode.h"
 
-#include <list>
-#include <optional>
-#include <unordered_map>
-
 /// Nodes in the order in which they were added, one at most for each object. Adding, finding and removing take constant
 /// time, and so does reading the instance nodes by index from either end, also while they are being removed.
+///
+/// A node knows its own place, so it can be in one list of each role only, and must leave it before it is deleted.
 class CNodeList
 {
 public:
-    CNodeList() = default;
+    enum Role
+    {
+        eMarked,
+        eSelected,
+    };
+
+    explicit CNodeList(Role role) noexcept : m_role(role) {}
     CNodeList(const CNodeList&) = delete;
     CNodeList& operator=(const CNodeList&) = delete;
 
-    auto begin() const noexcept { return m_nodes.begin(); }
-    auto end() const noexcept { return m_nodes.end(); }
+    /// A copy, which later changes of the list leave alone.
+    std::vector<CBrowseNode*> Nodes() const;
 
-    bool Contains(const CBrowseNode& node) const noexcept { return m_places.contains(&node); }
+    bool Contains(const CBrowseNode& node) const noexcept { return node.m_listPlaces[m_role].has_value(); }
     /// The node that stands for `node`'s object here; null when there is none.
     CBrowseNode* FindTwin(const CBrowseNode& node) const noexcept;
 
@@ -26,7 +30,7 @@ public:
     bool Add(CBrowseNode& node);
     void Remove(const CBrowseNode& node) noexcept;
     /// Gives the place of `node`, which is here, to its twin `heir`.
-    void Replace(const CBrowseNode& node, CBrowseNode& heir);
+    void Replace(const CBrowseNode& node, CBrowseNode& heir) noexcept;
     void Clear() noexcept;
 
     int CountInstances() const noexcept { return m_instanceCount; }
@@ -34,20 +38,28 @@ public:
     CBrowseNode* InstanceAt(int index) const noexcept;
 
 private:
-    using Place = std::list<CBrowseNode*>::const_iterator;
-
     /// A place, and the number of instance nodes in front of it.
     struct Cursor
     {
-        Place place;
-        int index;
+        int place = 0;
+        int index = 0;
     };
 
+    int Size() const noexcept { return static_cast<int>(m_nodes.size()); }
+    bool IsInstanceAt(int place) const noexcept { return m_nodes[place] && m_nodes[place]->IsInstance(); }
+    /// Leaves a gap, and tells where.
+    int Vacate(const CBrowseNode& node) noexcept;
+    void Put(CBrowseNode& node, int place) noexcept;
+    void CloseGaps() noexcept;
     Cursor NearestCursor(int index) const noexcept;
+    /// GCC drops the call of a function that only prefetches, unless it is inlined first.
+    [[gnu::always_inline]] inline void Prefetch(int place) const noexcept;
 
-    std::list<CBrowseNode*> m_nodes;
-    std::unordered_map<const CBrowseNode*, std::list<CBrowseNode*>::iterator> m_places;
+    Role m_role;
+    /// Null where a node has been removed. Such gaps are closed once they are the majority.
+    std::vector<CBrowseNode*> m_nodes;
+    int m_gapCount = 0;
     int m_instanceCount = 0;
     /// Where the last index led.
-    mutable std::optional<Cursor> m_cursor;
+    mutable Cursor m_cursor;
 };

@@ -50,7 +50,7 @@ void CNodeMarks::SetMark(CBrowseNode& node, bool marked, Changes& changes)
 void CNodeMarks::UnmarkOthers(const CBrowseNode& node, Changes& changes)
 {
     const CBrowseNode* own = m_marked.FindTwin(node);
-    for (CBrowseNode* marked : std::vector(m_marked.begin(), m_marked.end()))
+    for (CBrowseNode* marked : m_marked.Nodes())
     {
         if (marked != own)
             SetMark(*marked, false, changes);

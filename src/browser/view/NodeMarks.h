@@ -43,5 +43,5 @@ private:
     CTreeController& m_trees;
     CListController& m_lists;
     CAttributeRows& m_rows;
-    CNodeList m_marked;
+    CNodeList m_marked{CNodeList::eMarked};
 };

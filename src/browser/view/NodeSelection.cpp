@@ -34,7 +34,7 @@ std::vector<CNodeRef> CNodeSelection::Replace(const std::vector<CBrowseNode*>& n
     }
 
     std::vector<CNodeRef> left;
-    for (CBrowseNode* listed : std::vector(m_selected.begin(), m_selected.end()))
+    for (CBrowseNode* listed : m_selected.Nodes())
     {
         if (!staying.contains(listed) && listed->FindTwin(std::mem_fn(&CBrowseNode::HasItems)))
         {

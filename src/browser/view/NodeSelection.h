@@ -31,5 +31,5 @@ private:
 
     CTreeController& m_trees;
     CAttributeRows& m_rows;
-    CNodeList m_selected;
+    CNodeList m_selected{CNodeList::eSelected};
 };

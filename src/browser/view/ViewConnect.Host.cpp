@@ -111,7 +111,7 @@ ComPtr<IAXToTreeBrowser::TransportData> CViewConnect::BuildSelectionTransport() 
         return items;
 
     const ComPtr<IInstanceList> instances = AddDefaultItem(*items);
-    for (const CBrowseNode* node : m_selection.Selected())
+    for (const CBrowseNode* node : m_selection.Selected().Nodes())
     {
         if (const ComPtr<IUnknown> object =
                 node->IsInstance() ? m_dataBase->QueryStoreObject(node->GetInstance()) : nullptr)

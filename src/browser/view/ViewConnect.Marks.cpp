@@ -52,7 +52,7 @@ void CViewConnect::ReportMarkChanges(const CNodeMarks::Changes& changes)
 void CViewConnect::SetListMarkedNodes(bool list)
 {
     m_rows.SetListMarkedNodes(list);
-    for (CBrowseNode* node : m_marks.Marked())
+    for (CBrowseNode* node : m_marks.Marked().Nodes())
         m_rows.Update(*node);
 }
 
@@ -110,9 +110,9 @@ int CViewConnect::DeselectTwinItems(CBrowseNode* node)
 void CViewConnect::SyncSelections()
 {
     m_lists.GetAttributeList().Clear();
-    for (CBrowseNode* node : m_selection.Selected())
+    for (CBrowseNode* node : m_selection.Selected().Nodes())
         m_selection.Select(*node);
-    for (CBrowseNode* node : m_marks.Marked())
+    for (CBrowseNode* node : m_marks.Marked().Nodes())
         m_rows.Update(*node);
 }
 

@@ -21,7 +21,7 @@ TEST(NodeList, IndexesFollowAnyRunOfChanges)
         nodes.push_back(&store.Create({eKindReference, nullptr, instance}, L"children"));
     }
 
-    CNodeList list;
+    CNodeList list(CNodeList::eSelected);
     std::vector<CBrowseNode*> instances;
     std::mt19937 random;
     for (int step = 0; step < 5000; ++step)
