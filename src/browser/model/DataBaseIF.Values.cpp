@@ -29,8 +29,8 @@ std::vector<String> NamesOf(std::span<ToInstDa* const> instances)
 
 std::vector<String> TextsOf(std::span<const TimeStamp> times)
 {
-    const String pattern = LoadText(IDS_BROWSER_TIME_PATTERN);
-    const std::vector<std::wstring_view> runs = SplitIntoLetterRuns(pattern);
+    static const std::wstring pattern(LoadText(IDS_BROWSER_TIME_PATTERN).view());
+    static const std::vector<std::wstring_view> runs = SplitIntoLetterRuns(pattern);
     std::vector<String> texts;
     texts.reserve(times.size());
     for (const TimeStamp& time : times)
@@ -83,9 +83,13 @@ String FormatValues(const ToInstDa& instance, int attribute, DataTypeCode type, 
     if (available == 0)
         return {};
 
+    std::vector<String> texts = FirstValueTexts(instance, attribute, type, std::clamp(maxValues, 0, available));
+    if (aggregate == eScalarDa && std::ssize(texts) == available)
+        return std::move(texts.front());
+
     String line = aggregate != eScalarDa ? L"(" : L"";
     const wchar_t* separator = L"";
-    for (const String& text : FirstValueTexts(instance, attribute, type, std::clamp(maxValues, 0, available)))
+    for (const String& text : texts)
         line.append(std::exchange(separator, L" ,")).append(text);
     if (available > maxValues)
         line += L", ...";
