@@ -79,12 +79,14 @@ int CViewConnect::RebuildTrees(CBrowseNode* node, Keep keep)
     if (!IsConnected())
         return eBrowserEmptyRoot;
 
+    // A store that cannot be read again stays as it was, and the trees must still follow their filters.
+    bool wasRead = true;
     Redisplay([&] {
-        m_dataBase->Refresh();
+        wasRead = m_dataBase->Refresh();
         RefreshBranch(node ? *node : *m_root, keep);
         RefreshDetachedNodes();
     });
-    return eBrowserOk;
+    return wasRead ? eBrowserOk : eBrowserUnreadable;
 }
 
 /// Expanded nodes read their children again and keep those that are still there; collapsed ones just lose them.

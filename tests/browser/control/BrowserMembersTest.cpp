@@ -119,6 +119,18 @@ TEST(BrowserWithoutWindow, ShowsTheStoreThatWasOpenedBeforeIt)
     EXPECT_EQ(browser.WalkRows(), L"- Brake Engine");
 }
 
+TEST(BrowserWithoutWindow, SaysWhenItsStoreCannotBeReadAgain)
+{
+    const TemporaryFile browseFile(kArchiveBrowseFile);
+    const TemporaryFile storeFile("schema Archive  entity Test { name: string }  end");
+    const auto browser = Query<Browser>(NewControl(kBrowserProgId));
+    ASSERT_EQ(browser->OpenStore(OpenStoreFile(storeFile.Path()).get(), Bstr(browseFile.Path()).get()), S_OK);
+    EXPECT_EQ(browser->RefreshAll(), S_OK);
+
+    storeFile.Write("schema Archive  entity Test {");
+    EXPECT_EQ(browser->RefreshAll(), 1011);
+}
+
 TEST(BrowserWithoutWindow, ShowsItsDialogs)
 {
     const TemporaryFile browseFile(kArchiveBrowseFile);
