@@ -3,8 +3,8 @@
 #include <winkit/Dialog.h>
 #include <winkit/OleControl.h>
 
-/// The fields of a control, from a template with WS_CHILD, WS_VISIBLE and DS_CONTROL. It keeps the arrow keys and
-/// its own mnemonics, and leaves Enter, Esc and foreign mnemonics to the container.
+/// The fields of a control, from a template with WS_CHILD and WS_VISIBLE. It keeps the arrow keys and its own
+/// mnemonics, and leaves Enter, Esc and foreign mnemonics to the container.
 class CForm : public CDialog
 {
 public:

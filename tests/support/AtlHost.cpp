@@ -28,6 +28,7 @@ AtlHost::AtlHost(const ComPtr<IUnknown>& control, CSize client)
     ComPtr<IUnknown> site;
     ThrowIfFailed(attach(m_control.get(), m_container, site.put()));
     PumpMessages();
+    ExpectUnbrokenControlParents(Handle());
 }
 
 AtlHost::~AtlHost()

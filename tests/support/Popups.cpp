@@ -70,6 +70,7 @@ void ExpectedPopup::Poll()
     {
         m_started = true;
         const ScopeExit done([this] { m_answered = true; });
+        ExpectUnbrokenControlParents(m_popup);
         Answer(m_popup);
     }
     else if (m_answered && testing::Test::HasFailure() && IsWindow(m_popup))

@@ -2,6 +2,8 @@
 
 #include "support/Pump.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 namespace
@@ -63,6 +65,16 @@ HWND FindChildOfClass(HWND root, const wchar_t* className)
 HWND FindChildWithText(HWND root, const wchar_t* text)
 {
     return FindChild(root, [&](HWND child) { return WithoutMnemonic(WindowText(child)).compare(text) == 0; });
+}
+
+void ExpectUnbrokenControlParents(HWND root)
+{
+    const auto isControlParent = [](HWND window) { return GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_CONTROLPARENT; };
+    const HWND stranded = FindChild(root, [&](HWND child) {
+        return isControlParent(child) && GetParent(child) != root && !isControlParent(GetParent(child));
+    });
+    EXPECT_FALSE(stranded) << "A " << WindowClassName(stranded).c_str()
+                           << " has WS_EX_CONTROLPARENT, but its parent has not.";
 }
 
 String WithoutMnemonic(const String& label)

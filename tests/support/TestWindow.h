@@ -18,5 +18,9 @@ public:
 HWND FindChildOfClass(HWND root, const wchar_t* className);
 HWND FindChildWithText(HWND root, const wchar_t* text);
 
+/// Fails the test when a window below `root` has WS_EX_CONTROLPARENT and one between the two has not. With the focus in
+/// such a window, the dialog manager of Windows searches for ever; Wine's does not.
+void ExpectUnbrokenControlParents(HWND root);
+
 /// A label as the user reads it, without the "&" of its mnemonic.
 String WithoutMnemonic(const String& label);

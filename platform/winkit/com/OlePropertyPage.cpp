@@ -14,10 +14,23 @@ namespace
 /// A dialog's size in pixels depends on its font, so the only way to know it is to make one.
 CSize MeasureDialog(UINT id)
 {
+    CWnd parent;
     CDialog probe(id);
-    if (!probe.Create(HWND_MESSAGE))
+    if (!parent.Create({.style = WS_POPUP}) || !probe.Create(parent.Handle()))
         ThrowHResult(E_FAIL);
     return probe.GetWindowRect().Size();
+}
+
+/// Whether the dialog manager finds the children of `window` from the top. If not, none of them may have
+/// WS_EX_CONTROLPARENT; see `COleControl`.
+bool IsOpenToDialogManager(HWND window) noexcept
+{
+    for (; GetWindowLongW(window, GWL_STYLE) & WS_CHILD; window = GetParent(window))
+    {
+        if (!(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_CONTROLPARENT))
+            return false;
+    }
+    return true;
 }
 
 bool IsUserChange(HWND control, UINT code)
@@ -77,7 +90,8 @@ HRESULT COlePropertyPage::Activate(HWND parent, LPCRECT rect, BOOL) noexcept
         const ScopedValue loading(m_loading, true);
         if (!Create(parent))
             return E_FAIL;
-        ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+        if (IsOpenToDialogManager(parent))
+            ModifyStyleEx(0, WS_EX_CONTROLPARENT);
         m_sheet.Listen(parent);
         return Move(rect);
     });
@@ -167,9 +181,10 @@ HRESULT COlePropertyPage::TranslateAccelerator(MSG* message) noexcept
     if (!Handle())
         return E_UNEXPECTED;
 
-    // These keys belong to the frame: its buttons, and its tab order, of which the page's controls are a part.
+    // These keys belong to the frame: its buttons, and its tab order where the page's controls are a part of that.
     const WPARAM key = message->wParam;
-    const bool isForFrame = message->message == WM_KEYDOWN && (key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB);
+    const bool isForFrame = message->message == WM_KEYDOWN && (key == VK_RETURN || key == VK_ESCAPE ||
+                                                               (key == VK_TAB && IsOpenToDialogManager(Handle())));
     return !isForFrame && IsChild(Handle(), message->hwnd) && WalkPreTranslateTree(Handle(), *message) ? S_OK : S_FALSE;
 }
 

@@ -264,8 +264,9 @@ int CListCtrl::FindVirtualItem(const NMLVFINDITEMW& request)
     if (wanted.flags & LVFI_PARAM)
         return -1;
     const String text = wanted.psz;
+    const bool isStart = wanted.flags & (LVFI_PARTIAL | kFindSubstring);
     const auto matches = [&](const ListItem& item) {
-        return (wanted.flags & LVFI_PARTIAL ? item.text.substr(0, text.length()) : item.text) == text;
+        return (isStart ? item.text.substr(0, text.length()) : item.text) == text;
     };
 
     const int count = GetItemCount();

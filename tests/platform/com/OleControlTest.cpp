@@ -158,6 +158,34 @@ TEST_F(OleControl, EventsCarryTheirArgumentsAndTheHostsAnswer)
     EXPECT_FALSE(host.Dispatch().Call(L"AskToClose").ToBool());
 }
 
+TEST_F(OleControl, EventsGoThroughTheVeryInterfaceThatTheSinkOfferedForThem)
+{
+    // Asked for plain `IDispatch`, a host's sink may answer with its ambient properties, or like this one not at all.
+    struct Sink : ComObject<IDispatch>
+    {
+        std::vector<DISPID> heard;
+
+        void* FindInterface(REFIID iid) noexcept override { return iid == __uuidof(ISampleEvents) ? this : nullptr; }
+        STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+        STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+        STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+        STDMETHODIMP Invoke(DISPID event, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
+        {
+            heard.push_back(event);
+            return S_OK;
+        }
+    };
+    const auto sink = MakeObject<Sink>();
+    const ComPtr<IUnknown> control = NewControl(kProgId);
+    ComPtr<IConnectionPoint> point;
+    DWORD cookie = 0;
+    ThrowIfFailed(Query<IConnectionPointContainer>(control)->FindConnectionPoint(__uuidof(ISampleEvents), point.put()));
+    ASSERT_EQ(point->Advise(sink.get(), &cookie), S_OK);
+
+    DispatchDriver(control).Call(L"AskToClose");
+    EXPECT_EQ(sink->heard, std::vector<DISPID>{eSampleClosing});
+}
+
 TEST_F(OleControl, SurvivesAHandlerThatClosesAndReleasesIt)
 {
     AtlHost host(kProgId);

@@ -94,6 +94,11 @@ TEST_F(ListCtrl, AVirtualListAsksOnlyForWhatItShows)
     list.SetFocus();
     TypeText(L"z");
     EXPECT_EQ(list.GetSelectedRows(), Rows{700});
+
+    // Windows words the search for typed letters differently from Wine.
+    NMLVFINDITEMW typed{.hdr = {list.Handle(), 0, LVN_ODFINDITEMW},
+                        .lvfi = {.flags = LVFI_STRING | CListCtrl::kFindSubstring | LVFI_WRAP, .psz = L"ze"}};
+    EXPECT_EQ(m_host.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&typed)), 700);
 }
 
 TEST_F(ListCtrl, ImagesAreMaskedAndTheirSourceIsLeftAlone)

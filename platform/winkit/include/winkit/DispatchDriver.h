@@ -47,6 +47,8 @@ public:
 
     DispatchDriver() noexcept = default;
     explicit DispatchDriver(IUnknown* object) noexcept : m_object(Query<IDispatch>(object)) {}
+    /// Calls this very interface: an object may have several, of which `QueryInterface` gives the default one.
+    explicit DispatchDriver(ComPtr<IDispatch> object) noexcept : m_object(std::move(object)) {}
 
     template <class T>
     explicit DispatchDriver(const ComPtr<T>& object) noexcept : m_object(Query<IDispatch>(object))

@@ -23,6 +23,9 @@ struct ListItem
 class CListCtrl : public CWnd
 {
 public:
+    /// LVFI_SUBSTRING, which MinGW's headers lack. It means the same as LVFI_PARTIAL.
+    static constexpr UINT kFindSubstring = 0x0004;
+
     struct Hit
     {
         int row;

@@ -26,6 +26,9 @@ struct ControlParts;
 /// Keys that the container's message loop offers reach `PreTranslateMessage` of the focused window and of each of its
 /// parents up to the control. To its container the control is one tab stop; inside, Tab visits the windows that have
 /// WS_TABSTOP, and past the last of them it is the container's again.
+///
+/// No window inside a control may have WS_EX_CONTROLPARENT (or DS_CONTROL). The container's windows above it need not
+/// have that style, and across such a gap the dialog manager of Windows searches for ever.
 class COleControl : public CCmdTarget, public CWnd
 {
 public:
