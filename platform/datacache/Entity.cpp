@@ -140,12 +140,6 @@ cValTypDa ToEntityDa::GetAttributeDataType(AttributeKey attribute) const noexcep
     return definition ? definition->type : eNoTypeDa;
 }
 
-cAggrTypDa ToEntityDa::GetAttributeAggrType(AttributeKey attribute) const noexcept
-{
-    const AttributeDa* definition = GetAttribute(attribute);
-    return definition ? definition->aggregate : eScalarDa;
-}
-
 std::vector<ToEntityDa*> ToEntityDa::GetAttRefSelects(AttributeKey attribute) const
 {
     const AttributeDa* definition = GetAttribute(attribute);
@@ -158,10 +152,9 @@ int ToEntityDa::CountAttRefSelects(AttributeKey attribute) const noexcept
     return definition ? static_cast<int>(definition->targets.size()) : 0;
 }
 
-ToEntityDa* ToEntityDa::GetAttRef(AttributeKey attribute, int number) const noexcept
+ToEntityDa* ToEntityDa::GetAttRef(AttributeKey attribute) const noexcept
 {
-    const bool exists = number >= 1 && number <= CountAttRefSelects(attribute);
-    return exists ? GetAttribute(attribute)->targets[number - 1] : nullptr;
+    return CountAttRefSelects(attribute) > 0 ? GetAttribute(attribute)->targets.front() : nullptr;
 }
 
 String ToEntityDa::GetBaseAttrOfInverse(AttributeKey attribute) const

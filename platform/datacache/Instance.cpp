@@ -170,11 +170,6 @@ cErrCodeDa ToInstDa::AddVal(AttributeKey attribute, ValuesDa values)
     return Splice(attribute, CountValues(attribute) + 1, 0, values);
 }
 
-cErrCodeDa ToInstDa::RemoveVal(AttributeKey attribute, int start, int count)
-{
-    return Splice(attribute, start, count, {});
-}
-
 cErrCodeDa ToInstDa::SetValues(AttributeKey attribute, ValuesDa values)
 {
     return Splice(attribute, 1, CountValues(attribute), values);

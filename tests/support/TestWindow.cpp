@@ -67,6 +67,11 @@ HWND FindChildWithText(HWND root, const wchar_t* text)
     return FindChild(root, [&](HWND child) { return WithoutMnemonic(WindowText(child)).compare(text) == 0; });
 }
 
+int StateImageOf(const CWnd& list, int row)
+{
+    return static_cast<int>(list.SendMessage(LVM_GETITEMSTATE, row, LVIS_STATEIMAGEMASK)) / INDEXTOSTATEIMAGEMASK(1);
+}
+
 void ExpectUnbrokenControlParents(HWND root)
 {
     const auto isControlParent = [](HWND window) { return GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_CONTROLPARENT; };

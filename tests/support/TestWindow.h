@@ -18,6 +18,9 @@ public:
 HWND FindChildOfClass(HWND root, const wchar_t* className);
 HWND FindChildWithText(HWND root, const wchar_t* text);
 
+/// The number of the state image that a row of a list view shows.
+int StateImageOf(const CWnd& list, int row);
+
 /// Fails the test when a window below `root` has WS_EX_CONTROLPARENT and one between the two has not. With the focus in
 /// such a window, the dialog manager of Windows searches for ever; Wine's does not.
 void ExpectUnbrokenControlParents(HWND root);

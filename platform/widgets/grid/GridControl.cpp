@@ -20,12 +20,12 @@ int GridControl::GetPreferredWidth(const GridStyle& style) const
 {
     // What an empty cell lacks for a text rectangle is what the frame, the margins and any button take.
     const RECT text = GetCellRect({}, style);
-    return m_grid.GetCellFont(style).TextWidth(GetDisplayText(style)) + text.left - text.right;
+    return m_grid.GetCellFont(style).TextWidth(*style.value) + text.left - text.right;
 }
 
 void GridControl::Draw(HDC dc, const RECT& rect, GridCell cell, const GridStyle& style)
 {
-    DrawCellText(dc, GetCellRect(rect, style), GetDisplayText(style), style, m_grid.GetCellFont(style));
+    DrawCellText(dc, GetCellRect(rect, style), *style.value, style, m_grid.GetCellFont(style));
     if (m_button)
     {
         const GridButton::State state{.pressed = cell == m_grid.GetPressedCell(),

@@ -67,14 +67,6 @@ void TabWnd::ActivateTab(HWND page)
     ::ShowWindow(previous, SW_HIDE);
 }
 
-std::vector<HWND> TabWnd::Pages() const
-{
-    std::vector<HWND> pages;
-    for (const Tab& tab : m_tabs)
-        pages.push_back(tab.page);
-    return pages;
-}
-
 int TabWnd::IndexOf(HWND page) const noexcept
 {
     const auto found = std::ranges::find(m_tabs, page, &Tab::page);

@@ -18,7 +18,6 @@ public:
     ~StockFont() { Disconnect(); }
 
     ComPtr<IFontDisp> Get();
-    bool IsChosen() const noexcept { return m_isChosen; }
 
     /// Takes a copy; null goes back to the container's font.
     void Choose(IUnknown* font);

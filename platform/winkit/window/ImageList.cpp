@@ -18,23 +18,9 @@ CImageList CImageList::FromBitmapResource(UINT id, CSize imageSize, COLORREF mas
     return list;
 }
 
-CImageList CImageList::Duplicate() const noexcept
-{
-    return CImageList(m_list ? ImageList_Duplicate(Handle()) : nullptr);
-}
-
 int CImageList::GetImageCount() const noexcept
 {
     return m_list ? ImageList_GetImageCount(Handle()) : 0;
-}
-
-CSize CImageList::GetImageSize() const noexcept
-{
-    int width = 0;
-    int height = 0;
-    if (m_list)
-        ImageList_GetIconSize(Handle(), &width, &height);
-    return {width, height};
 }
 
 int CImageList::Add(HICON icon) noexcept

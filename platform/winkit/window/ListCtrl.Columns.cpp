@@ -6,13 +6,12 @@ int CListCtrl::GetColumnCount() const noexcept
     return header ? static_cast<int>(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
 }
 
-int CListCtrl::InsertColumn(int column, const String& heading, int width, int format) noexcept
+int CListCtrl::InsertColumn(int column, const String& heading, int width) noexcept
 {
     LVCOLUMNW description{};
-    description.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+    description.mask = LVCF_TEXT | LVCF_WIDTH;
     description.pszText = const_cast<wchar_t*>(heading.c_str());
     description.cx = width;
-    description.fmt = format;
     return static_cast<int>(SendMessage(LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&description)));
 }
 

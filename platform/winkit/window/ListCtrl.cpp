@@ -9,8 +9,6 @@
 namespace
 {
 
-constexpr int kStateImageShift = 12;
-
 struct SortRun
 {
     const std::function<int(LPARAM, LPARAM)>& compare;
@@ -93,15 +91,6 @@ void CListCtrl::SetItemText(int row, int column, const String& text) noexcept
     SendMessage(LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&description));
 }
 
-void CListCtrl::SetItemImage(int row, int image) noexcept
-{
-    LVITEMW description{};
-    description.mask = LVIF_IMAGE;
-    description.iItem = row;
-    description.iImage = image;
-    SendMessage(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&description));
-}
-
 UINT CListCtrl::GetItemState(int row, UINT mask) const noexcept
 {
     return static_cast<UINT>(SendMessage(LVM_GETITEMSTATE, row, mask));
@@ -113,11 +102,6 @@ void CListCtrl::SetItemState(int row, UINT state, UINT mask) noexcept
     description.state = state;
     description.stateMask = mask;
     SendMessage(LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&description));
-}
-
-int CListCtrl::GetStateImage(int row) const noexcept
-{
-    return GetItemState(row, LVIS_STATEIMAGEMASK) >> kStateImageShift;
 }
 
 void CListCtrl::SetStateImage(int row, int image) noexcept

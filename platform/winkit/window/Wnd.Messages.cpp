@@ -161,13 +161,8 @@ LRESULT CWnd::RouteCommand(WPARAM wParam, HWND control)
     const Watch alive(*this);
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    if (control)
-    {
-        if (OfferTo(control, [&](CWnd& sender) { return sender.OnReflectedCommand(code); }) || !alive)
-            return 0;
-        if (OnControlCommand(id, code) || !alive)
-            return 0;
-    }
+    if (control && (OnControlCommand(id, code) || !alive))
+        return 0;
     if ((!control || code == BN_CLICKED) && (OnCmdMsg(id) || !alive))
         return 0;
     return Default();

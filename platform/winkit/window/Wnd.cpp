@@ -137,13 +137,6 @@ bool CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const noexcep
     return m_handle && ::PostMessageW(m_handle, message, wParam, lParam);
 }
 
-LRESULT CWnd::NotifyParent(UINT code, NMHDR& header) const noexcept
-{
-    header = {m_handle, static_cast<UINT_PTR>(GetDlgCtrlID()), code};
-    const HWND parent = GetParent();
-    return parent ? ::SendMessageW(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header)) : 0;
-}
-
 void CWnd::ModifyStyle(DWORD remove, DWORD add) noexcept
 {
     ModifyWindowLong(m_handle, GWL_STYLE, remove, add);

@@ -6,6 +6,7 @@
 #include "support/Input.h"
 #include "support/Popups.h"
 #include "support/Screen.h"
+#include "support/TestWindow.h"
 
 namespace
 {
@@ -69,6 +70,21 @@ protected:
         Click(list.ClientToScreen(CPoint(list.GetCellRect(0, column).Center().x, 8)));
     }
     const widgets::TabWnd& Tabs() const { return lists->GetListView().GetTabs(); }
+
+    /// Clicks the tabs from left to right.
+    std::vector<HWND> PagesInTabOrder() const
+    {
+        std::vector<HWND> pages;
+        const HWND strip = FindChildOfClass(Tabs().Handle(), WC_TABCONTROLW);
+        for (CRect tab; TabCtrl_GetItemRect(strip, pages.size(), &tab);)
+        {
+            CPoint center = tab.Center();
+            ClientToScreen(strip, &center);
+            Click(center);
+            pages.push_back(Tabs().ActivePage());
+        }
+        return pages;
+    }
     HWND Grid() const { return lists->GetListView().GetPropertyList().GetWnd()->Handle(); }
 
     CAttrList& list = lists->GetListView().GetAttributeList();
@@ -137,8 +153,8 @@ TEST_F(ListPanes, MarksGoToTheRowOrToTheWholeSelection)
         AddRow(name);
     Click(CheckBoxOf(2));
     EXPECT_EQ(TakeCalls(L"mark"), Texts{L"mark on c"});
-    EXPECT_EQ(list.GetStateImage(2), 3);
-    EXPECT_EQ(list.GetStateImage(1), 2);
+    EXPECT_EQ(StateImageOf(list, 2), 3);
+    EXPECT_EQ(StateImageOf(list, 1), 2);
 
     Click(LabelOf(1));
     Click(LabelOf(2), {VK_SHIFT});
@@ -246,7 +262,7 @@ TEST_F(ListPanes, TabsComeBackLastAndTheLastOneTakesTheWindowAlong)
     lists->SetShowAttributeList(false);
     lists->SetShowAttributeList(true);
     lists->SetShowSearchList(true);
-    EXPECT_EQ(Tabs().Pages(), (std::vector{results.Handle(), Grid(), list.Handle()}));
+    EXPECT_EQ(PagesInTabOrder(), (std::vector{results.Handle(), Grid(), list.Handle()}));
 
     lists->SetShowAttributeList(false);
     lists->SetShowSearchList(false);

@@ -1,6 +1,7 @@
 #include "ViewTest.h"
 
 #include "support/Pump.h"
+#include "support/TestWindow.h"
 
 #include <ranges>
 
@@ -178,7 +179,7 @@ std::wstring ViewTest::Rows(Pane pane) const
     const CListCtrl& list = List(pane);
     std::wstring rows;
     for (int row = 0; row < list.GetItemCount(); ++row)
-        AppendWord(rows, Exact(list.GetItemText(row)) + MarkSign(static_cast<MarkState>(list.GetStateImage(row) - 1)));
+        AppendWord(rows, Exact(list.GetItemText(row)) + MarkSign(static_cast<MarkState>(StateImageOf(list, row) - 1)));
     return rows;
 }
 

@@ -19,7 +19,7 @@ TEST(MenuPoints, TheMenuShowsWhatTheHostMadeOfTheList)
     EXPECT_EQ(added.Get(L"Check").value.boolVal, VARIANT_TRUE);
 
     const auto menu = BuildPopupMenu(*points);
-    ASSERT_EQ(menu->GetItemCount(), 3);
+    ASSERT_EQ(GetMenuItemCount(menu->Handle()), 3);
     EXPECT_EQ(GetMenuState(menu->Handle(), 0, MF_BYPOSITION), 0u);
     EXPECT_TRUE(GetMenuState(menu->Handle(), 1, MF_BYPOSITION) & MF_SEPARATOR);
     EXPECT_EQ(GetMenuState(menu->Handle(), 2, MF_BYPOSITION), UINT{MF_GRAYED | MF_DISABLED | MF_CHECKED});

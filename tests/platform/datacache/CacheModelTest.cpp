@@ -72,13 +72,12 @@ TEST_F(CacheModel, ListsOfAnInstancesOwnAreEditedByPosition)
 
     EXPECT_EQ(cold.AddVal(L"counts", std::vector{1, 2, 3}), eOkDa);
     EXPECT_EQ(cold.SetVal(L"counts", std::vector{7.0, 8.0}, 3), eOkDa);
-    EXPECT_EQ(cold.RemoveVal(L"counts", 1), eOkDa);
     EXPECT_EQ(cold.AddVal(L"counts", cold.PeekValues(L"counts")), eOkDa);
-    EXPECT_EQ(cold.SetVal(L"counts", 1, 8), eIndexDa);
+    EXPECT_EQ(cold.SetVal(L"counts", 1, 10), eIndexDa);
     EXPECT_EQ(cold.SetVal(L"counts", 1, 0), eIndexDa);
     EXPECT_EQ(cold.SetVal(L"counts", std::vector{5, 70000}), eBadValueDa);
-    EXPECT_EQ(cold.GetValues<int>(L"counts"), (std::vector{2, 7, 8, 2, 7, 8}));
-    EXPECT_EQ(cold.GetValues<int>(L"counts", 6, 2), std::nullopt);
+    EXPECT_EQ(cold.GetValues<int>(L"counts"), (std::vector{1, 2, 7, 8, 1, 2, 7, 8}));
+    EXPECT_EQ(cold.GetValues<int>(L"counts", 8, 2), std::nullopt);
 
     EXPECT_EQ(cold.RemoveOwnAttribute(L"name"), eUnknownAttributeDa);
     EXPECT_EQ(cold.RemoveOwnAttribute(L"counts"), eOkDa);

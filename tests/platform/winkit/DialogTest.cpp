@@ -210,7 +210,7 @@ TEST_F(Dialog, BothKindsOfTemplateTakeAnotherFont)
             EXPECT_STREQ(GetLogFont(dialog.GetFont()).lfFaceName, face);
             EXPECT_EQ(GetLogFont(dialog.GetFont()).lfHeight, -16);
             EXPECT_EQ(dialog.GetText(), L"Sample");
-            EXPECT_EQ(dialog.GetItemText(IDOK), L"OK");
+            EXPECT_EQ(WindowText(dialog.GetDlgItem(IDOK)), L"OK");
         }
     }
 }

@@ -40,7 +40,7 @@ TEST_F(ListCtrl, RowsKeepTheirPartsThroughASort)
     list.SortItems([](LPARAM first, LPARAM second) { return static_cast<int>(first - second); });
     EXPECT_EQ(list.GetItemText(0), L"row 1");
     EXPECT_EQ(list.GetItemText(0, 1), longText);
-    EXPECT_EQ(list.GetStateImage(2), 11);
+    EXPECT_EQ(StateImageOf(list, 2), 11);
     EXPECT_EQ(list.FindItemData(2), 1);
 
     EXPECT_THROW(list.SortItems([](LPARAM, LPARAM) -> int { throw std::domain_error("no"); }), std::domain_error);
@@ -90,7 +90,7 @@ TEST_F(ListCtrl, AVirtualListAsksOnlyForWhatItShows)
     EXPECT_LT(list.highestAsked, 100);
 
     EXPECT_EQ(list.GetItemText(999'999, 1), L"999999/1");
-    EXPECT_EQ(list.GetStateImage(5), 1);
+    EXPECT_EQ(StateImageOf(list, 5), 1);
     list.SetFocus();
     TypeText(L"z");
     EXPECT_EQ(list.GetSelectedRows(), Rows{700});
@@ -117,7 +117,7 @@ TEST_F(ListCtrl, ImagesAreMaskedAndTheirSourceIsLeftAlone)
     EXPECT_EQ(images.Add(strip.get(), kWhite), 0);
     EXPECT_EQ(images.Add(strip.get(), kWhite), 2);
 
-    images.Duplicate().Draw(window, 3, {0, 0});
+    images.Draw(window, 3, {0, 0});
     const Picture picture(m_host.Handle());
     EXPECT_EQ(picture.Count(kGreen), 25);
     EXPECT_EQ(picture.At({0, 0}), picture.At({100, 100}));

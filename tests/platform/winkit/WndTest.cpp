@@ -169,28 +169,19 @@ TEST_F(Wnd, ASubclassedWindowOutlivesItsObjectEvenUnderALaterSubclass)
     EXPECT_EQ(Exact(WindowText(edit)), L"aB\u03A9");
 }
 
-TEST_F(Wnd, AControlHearsItsOwnCommandsBeforeItsParent)
+TEST_F(Wnd, AClickOnAButtonIsACommandForItsParent)
 {
-    struct : CButton
-    {
-        bool keeps = true;
-        bool OnReflectedCommand(UINT code) override { return keeps && code == BN_CLICKED; }
-    } button;
+    CButton button;
     Probe parent;
     ASSERT_TRUE(parent.Create(m_host.Filling()));
     ASSERT_TRUE(button.Create({.parent = parent.Handle(), .rect = {0, 0, 80, 24}, .id = 7}));
 
     Click(CenterOf(button.Handle()));
-    EXPECT_EQ(parent.log, Log());
-    button.keeps = false;
-    Click(CenterOf(button.Handle()));
     EXPECT_EQ(parent.log, Log{"command 7"});
 }
 
-TEST_F(Wnd, AMenuSendsTheChosenCommandBeforeItReturns)
+TEST_F(Wnd, AMenuAnswersTheChosenCommand)
 {
-    Probe probe;
-    ASSERT_TRUE(probe.Create(m_host.Filling()));
     CMenu menu;
     menu.AppendItem(1, L"Cu&t", MF_GRAYED);
     menu.AppendSeparator();
@@ -198,9 +189,8 @@ TEST_F(Wnd, AMenuSendsTheChosenCommandBeforeItReturns)
 
     ExpectedMenu cancelled;
     ExpectedMenu chosen(L"Copy");
-    menu.Track(probe.Handle(), CenterOf(probe.Handle()));
-    menu.Track(probe.Handle(), CenterOf(probe.Handle()));
-    EXPECT_EQ(probe.log, Log{"command 2"});
+    EXPECT_EQ(menu.Choose(m_host.Handle(), CenterOf(m_host.Handle())), 0u);
+    EXPECT_EQ(menu.Choose(m_host.Handle(), CenterOf(m_host.Handle())), 2u);
     ASSERT_EQ(cancelled.Texts(), (std::vector<std::wstring>{L"Cut", L"-", L"Copy"}));
     EXPECT_FALSE(cancelled.Items()[0].enabled);
     EXPECT_TRUE(cancelled.Items()[2].checked);

@@ -46,12 +46,12 @@ public:
     bool DoesAttributeExist(AttributeKey attribute) const noexcept { return GetAttribute(attribute) != nullptr; }
     String GetAttributeName(AttributeKey attribute) const;
     DataCache::cValTypDa GetAttributeDataType(AttributeKey attribute) const noexcept;
-    DataCache::cAggrTypDa GetAttributeAggrType(AttributeKey attribute) const noexcept;
 
     /// The entities that a reference attribute may point at.
     std::vector<ToEntityDa*> GetAttRefSelects(AttributeKey attribute) const;
     int CountAttRefSelects(AttributeKey attribute) const noexcept;
-    ToEntityDa* GetAttRef(AttributeKey attribute, int number = 1) const noexcept;
+    /// The first of them.
+    ToEntityDa* GetAttRef(AttributeKey attribute) const noexcept;
     /// The name of the related entity's attribute that leads back; empty when there is none.
     String GetBaseAttrOfInverse(AttributeKey attribute) const;
 

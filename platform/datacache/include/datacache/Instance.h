@@ -86,7 +86,6 @@ public:
     /// Overwrites the values from number `start` on, which may be one past the last; the list grows as needed.
     [[nodiscard]] Status SetVal(AttributeKey attribute, DataCache::ValuesDa values, int start = 1);
     [[nodiscard]] Status AddVal(AttributeKey attribute, DataCache::ValuesDa values);
-    [[nodiscard]] Status RemoveVal(AttributeKey attribute, int start, int count = 1);
     /// Replaces all values; `{}` leaves the attribute without a value.
     [[nodiscard]] Status SetValues(AttributeKey attribute, DataCache::ValuesDa values);
 

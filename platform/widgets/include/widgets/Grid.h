@@ -144,7 +144,7 @@ protected:
 
     /// With `onlyIfCountsChanged`, the caller knows that the window's size and the scroll positions are as they were.
     virtual void UpdateScrollBars(bool onlyIfCountsChanged) = 0;
-    virtual void ShowScrollBar(Axis axis, bool show);
+    void ShowScrollBar(Axis axis, bool show);
     bool IsScrollBarShown(Axis axis) const;
     /// Sets a bar's range and position, leaving its visibility alone.
     void SetScrollBarRange(Axis axis, const GridAxis& lines);
@@ -156,7 +156,7 @@ protected:
     /// The part of `range` that has data cells.
     GridRange DataCells(const GridRange& range);
 
-    virtual std::wstring GetSortText(GridCell cell) { return *ComposeStyle(cell).value; }
+    std::wstring GetSortText(GridCell cell) { return *ComposeStyle(cell).value; }
     /// Puts the rows of `entries`, which follow one another, into the order of the keys.
     bool ApplySort(std::vector<SortEntry> entries, const std::vector<SortKey>& keys);
     /// The first key of the last sort.

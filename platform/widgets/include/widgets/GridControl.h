@@ -40,9 +40,8 @@ public:
 
     /// Where the text goes in a cell that takes `rect`.
     virtual RECT GetCellRect(const RECT& rect, const GridStyle& style) const;
-    virtual std::wstring GetDisplayText(const GridStyle& style) const { return *style.value; }
     /// The width at which the cell shows its whole text on one line.
-    virtual int GetPreferredWidth(const GridStyle& style) const;
+    int GetPreferredWidth(const GridStyle& style) const;
     /// Draws text and button; the grid draws background and frame.
     virtual void Draw(HDC dc, const RECT& rect, GridCell cell, const GridStyle& style);
 

@@ -24,7 +24,7 @@ public:
 
     // Keys that the grid window receives while this control has the current cell; true when they were used.
     virtual bool OnCellKeyDown(UINT key);
-    virtual bool OnCellChar(wchar_t character);
+    bool OnCellChar(wchar_t character);
 
 protected:
     /// The style of the cell that was opened last.

@@ -21,8 +21,6 @@ public:
     /// Does nothing for a page without a tab.
     void ActivateTab(HWND page);
 
-    /// The pages in the order of their tabs.
-    std::vector<HWND> Pages() const;
     HWND ActivePage() const noexcept { return m_active; }
 
 protected:

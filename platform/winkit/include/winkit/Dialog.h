@@ -44,7 +44,6 @@ public:
     bool PreTranslateMessage(MSG& message) override;
     bool OnCmdMsg(UINT id) override;
 
-    String GetItemText(int id) const { return WindowText(GetDlgItem(id)); }
     void SetItemText(int id, const String& text) noexcept { SetDlgItemTextW(Handle(), id, text.c_str()); }
     bool IsItemChecked(int id) const noexcept { return IsDlgButtonChecked(Handle(), id) == BST_CHECKED; }
     void EnableItem(int id, bool enable) noexcept;

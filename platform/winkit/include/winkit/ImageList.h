@@ -18,12 +18,10 @@ public:
 
     /// The images of a bitmap resource, side by side in it; pixels of the colour `mask` are transparent.
     static CImageList FromBitmapResource(UINT id, CSize imageSize, COLORREF mask);
-    CImageList Duplicate() const noexcept;
 
     HIMAGELIST Handle() const noexcept { return m_list.get(); }
     explicit operator bool() const noexcept { return static_cast<bool>(m_list); }
     int GetImageCount() const noexcept;
-    CSize GetImageSize() const noexcept;
 
     // Both copy the image, and return the index of the first one added or -1.
     int Add(HICON icon) noexcept;

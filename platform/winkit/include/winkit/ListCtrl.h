@@ -43,7 +43,7 @@ public:
 
     int GetColumnCount() const noexcept;
     /// Returns the column's index, or -1.
-    int InsertColumn(int column, const String& heading, int width, int format = LVCFMT_LEFT) noexcept;
+    int InsertColumn(int column, const String& heading, int width) noexcept;
     void DeleteColumn(int column) noexcept { SendMessage(LVM_DELETECOLUMN, column); }
     String GetColumnHeading(int column) const;
     void SetColumnHeading(int column, const String& heading) noexcept;
@@ -69,13 +69,10 @@ public:
     String GetItemText(int row, int column = 0) const;
     void SetItemText(int row, int column, const String& text) noexcept;
     LPARAM GetItemData(int row) const noexcept { return Read(row, LVIF_PARAM).lParam; }
-    int GetItemImage(int row) const noexcept { return Read(row, LVIF_IMAGE).iImage; }
-    void SetItemImage(int row, int image) noexcept;
     int GetItemIndent(int row) const noexcept { return Read(row, LVIF_INDENT).iIndent; }
     UINT GetItemState(int row, UINT mask) const noexcept;
     /// Row -1 is every row.
     void SetItemState(int row, UINT state, UINT mask) noexcept;
-    int GetStateImage(int row) const noexcept;
     void SetStateImage(int row, int image) noexcept;
     /// The first row with this data, by a walk over the list.
     int FindItemData(LPARAM data) const noexcept;
@@ -94,11 +91,8 @@ public:
     CRect GetItemRect(int row, int part = LVIR_BOUNDS) const noexcept;
     CRect GetCellRect(int row, int column) const noexcept;
     Hit HitTest(CPoint client) const noexcept;
-    int GetTopIndex() const noexcept { return static_cast<int>(SendMessage(LVM_GETTOPINDEX)); }
-    int GetCountPerPage() const noexcept { return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE)); }
     bool EnsureVisible(int row, bool partly = false) noexcept { return SendMessage(LVM_ENSUREVISIBLE, row, partly); }
     void Scroll(CSize by) noexcept { SendMessage(LVM_SCROLL, by.cx, by.cy); }
-    void RedrawItems(int first, int last) noexcept { SendMessage(LVM_REDRAWITEMS, first, last); }
 
     /// Sorts by the rows' data; `compare` answers below, at or above zero. What it throws reaches the caller.
     void SortItems(const std::function<int(LPARAM, LPARAM)>& compare);

@@ -13,17 +13,13 @@ public:
     CMenu();
 
     HMENU Handle() const noexcept { return m_menu.get(); }
-    int GetItemCount() const noexcept { return GetMenuItemCount(m_menu.get()); }
 
     /// `flags` holds MF_GRAYED, MF_CHECKED and their like.
     void AppendItem(UINT id, const String& text, UINT flags = 0) noexcept;
     void AppendSeparator() noexcept;
-    void AppendSubmenu(CMenu submenu, const String& text, UINT flags = 0) noexcept;
 
     /// Shows the menu and returns the chosen command, 0 for none.
-    UINT Choose(HWND owner, CPoint screen, UINT flags = TPM_RIGHTBUTTON) const noexcept;
-    /// Shows the menu and sends the chosen command to `owner` before it returns.
-    void Track(HWND owner, CPoint screen, UINT flags = TPM_RIGHTBUTTON) const noexcept;
+    UINT Choose(HWND owner, CPoint screen) const noexcept;
 
 private:
     UniqueMenu m_menu;

@@ -27,7 +27,6 @@ public:
     {
         return kFirstPaneId + row * kMaxColumns + column;
     }
-    CWnd* GetPane(int row, int column) const noexcept { return FromHandle(GetDlgItem(IdFromRowCol(row, column))); }
 
     // The sizes of the last layout.
     int GetRowHeight(int row) const { return m_rows.Size(row); }

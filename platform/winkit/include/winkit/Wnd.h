@@ -76,8 +76,6 @@ public:
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const noexcept;
     bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const noexcept;
-    /// Sends the parent a WM_NOTIFY, with the sender filled in.
-    LRESULT NotifyParent(UINT code, NMHDR& header) const noexcept;
 
     HWND GetParent() const noexcept { return ::GetParent(m_handle); }
     HWND GetDlgItem(int id) const noexcept { return ::GetDlgItem(m_handle, id); }
@@ -165,7 +163,6 @@ protected:
     // A control's notification goes to the control's own object first, then to its parent's; true ends its way.
     virtual bool OnReflectedNotify(NMHDR&, LRESULT& /*result*/) { return false; }
     virtual bool OnNotify(NMHDR&, LRESULT& /*result*/) { return false; }
-    virtual bool OnReflectedCommand(UINT /*code*/) { return false; }
     /// A click that is not handled here goes on to `OnCmdMsg`.
     virtual bool OnControlCommand(UINT /*id*/, UINT /*code*/) { return false; }
 

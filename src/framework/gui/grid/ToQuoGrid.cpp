@@ -78,7 +78,7 @@ bool ToQuoGrid::AddTruncatedTextTip(GridStyle& style, GridCell cell)
     const GridStyle composed = ComposeStyle(cell, style);
     const GridControl& control = GetControl(*composed.control);
     if (control.GetPreferredWidth(composed) > width)
-        style.toolTip = control.GetDisplayText(composed);
+        style.toolTip = *composed.value;
     return true;
 }
 
