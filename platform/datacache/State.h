@@ -55,7 +55,7 @@ struct StructureState
     bool hasUnsweptReferences = false;
 
     String fileName;
-    /// Of the file's contents when it was last read or written.
+    /// Of the file's contents when it was last read.
     std::uint64_t fileDigest = 0;
     String loadError;
 };

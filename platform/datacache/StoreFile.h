@@ -19,7 +19,7 @@ String ReadSchemaName(std::wstring_view text);
 /// A new structure. When the text declares no entities, it gets those of `model`.
 ComPtr<ToStructureDa> ReadStore(std::wstring_view text, StoreParts parts, const ToStructureDa& model);
 
+/// The declarations that give another structure the same entities.
 std::wstring WriteEntities(const ToStructureDa& structure);
-std::wstring WriteStore(const ToStructureDa& structure);
 
 } // namespace DataCache

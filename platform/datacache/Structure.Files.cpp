@@ -98,16 +98,6 @@ cErrCodeDa ToStructureDa::LoadText(std::wstring_view text)
     return TryReading(m_state->loadError, [&] { Load(*this, text, StoreParts::Everything, {}); });
 }
 
-cErrCodeDa ToStructureDa::SaveData(const String& path)
-{
-    const std::wstring text = WriteStore(*this);
-    if (const cErrCodeDa status = WriteTextFile(path, text))
-        return status;
-    m_state->fileName = FullPathOf(path);
-    m_state->fileDigest = DigestOf(text);
-    return eOkDa;
-}
-
 cErrCodeDa ToStructureDa::Refresh()
 {
     if (m_state->fileName.empty())

@@ -60,21 +60,6 @@ TEST_F(BadFiles, Store)
     FeedMutations({"Store", {kWorkshopStore}, read, Stored()});
 }
 
-TEST_F(BadFiles, StoreThatIsTakenIsSavedWithoutLoss)
-{
-    const auto read = [&](std::wstring_view input) {
-        const auto cache = MakeObject<ToStructureDa>();
-        if (cache->LoadText(input) != eOkDa)
-            return false;
-        const auto copy = MakeObject<ToStructureDa>();
-        EXPECT_EQ(cache->SaveData(m_copy), eOkDa);
-        EXPECT_EQ(copy->LoadData(m_copy), eOkDa) << copy->GetLoadError().c_str();
-        EXPECT_EQ(Contents(*copy), Contents(*cache));
-        return true;
-    };
-    FeedMutations({"StoreText", {kWorkshopStore}, read, {}, 2000});
-}
-
 TEST_F(BadFiles, StoreThatChangesUnderTheDataModel)
 {
     Scene scene(L"");

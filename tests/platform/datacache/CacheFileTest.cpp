@@ -5,6 +5,7 @@
 
 #include <datacache/BrowseSchema.h>
 
+#include <cmath>
 #include <set>
 
 using namespace DataCache;
@@ -27,34 +28,33 @@ protected:
     TemporaryFile m_file;
 };
 
-TEST_F(CacheFile, SavingAndLoadingLosesNothing)
+TEST_F(CacheFile, EveryKindOfValueAndSettingIsRead)
 {
-    const auto saved = MakeCache(LR"(case-sensitive  property type "A\tB"  format double "%g"
+    m_file.Write(R"(schema S  case-sensitive  property type "A\tB"  format double "%g"
         entity "end" { "hidden": blob hidden  m: int8[][]  d: double[]  u: uint64  t: time[]  s: string
                        peers: ref[] ("end") inverse fans  fans: ref[] ("end") }
         entity Sub : "end" {}
         "end"@5 { "hidden" = 00fF  m = [-128, 127]  d = [0.1, -inf, NoValue, 1e-310]  u = 18446744073709551615
                   t = ["2024-02-29 23:59:59.000000001", 1850-01-01]  s = "\"\\\n\ud800 日本"
                   peers = [Sub@2, Sub@1]  own: float[] = [] }
-        Sub@1 {}  Sub@2 { peers = Sub@1 }  Sub@3 {})");
-    saved->DeleteInstance(&InstanceOf(*saved, L"Sub", 3));
-    ASSERT_EQ(InstanceOf(*saved, L"end", 5).AddVal(L"t", std::vector{TimeStamp(), TimeStamp(1e9, 1e-12)}), eOkDa);
-    ASSERT_EQ(saved->SaveData(m_file.Path()), eOkDa);
+        Sub@1 {}  Sub@2 { peers = Sub@1 }  next-id Sub@4  end)");
     ASSERT_EQ(m_cache->LoadData(m_file.Path()), eOkDa) << m_cache->GetLoadError().c_str();
 
-    const ToInstDa& before = InstanceOf(*saved, L"end", 5);
-    const ToInstDa& after = InstanceOf(*m_cache, L"end", 5);
-    EXPECT_EQ(after.GetVal<BlobDa>(L"hidden"), (BlobDa{std::byte{0}, std::byte{0xFF}}));
-    EXPECT_FALSE(after.GetAttribute(L"hidden")->listed);
-    EXPECT_EQ(after.GetAttribute(L"m")->aggregate, eMatrixDa);
-    EXPECT_EQ(after.GetValues<int>(L"m"), (std::vector{-128, 127}));
-    EXPECT_EQ(std::memcmp(after.PeekValues(L"d").data, before.PeekValues(L"d").data, 4 * sizeof(double)), 0);
-    EXPECT_EQ(after.GetVal<std::uint64_t>(L"u"), UINT64_MAX);
-    EXPECT_EQ(after.GetValues<TimeStamp>(L"t"), before.GetValues<TimeStamp>(L"t"));
-    EXPECT_EQ(Exact(*after.GetVal<String>(L"s")), L"\"\\\n\xD800 日本");
-    EXPECT_EQ(after.GetVal<ToInstDa*>(L"peers", 1), &InstanceOf(*m_cache, L"Sub", 2));
+    const ToInstDa& read = InstanceOf(*m_cache, L"end", 5);
+    EXPECT_EQ(read.GetVal<BlobDa>(L"hidden"), (BlobDa{std::byte{0}, std::byte{0xFF}}));
+    EXPECT_FALSE(read.GetAttribute(L"hidden")->listed);
+    EXPECT_EQ(read.GetAttribute(L"m")->aggregate, eMatrixDa);
+    EXPECT_EQ(read.GetValues<int>(L"m"), (std::vector{-128, 127}));
+    const double numbers[] = {0.1, -HUGE_VAL, ToConvertDa::GetNoValue<double>(), 1e-310};
+    ASSERT_EQ(read.CountValues(L"d"), std::ssize(numbers));
+    EXPECT_EQ(std::memcmp(read.PeekValues(L"d").data, numbers, sizeof numbers), 0);
+    EXPECT_EQ(read.GetVal<std::uint64_t>(L"u"), UINT64_MAX);
+    EXPECT_EQ(read.GetValues<TimeStamp>(L"t"),
+              (std::vector<TimeStamp>{{2024, 2, 29, 23, 59, 59, 0, 0, 1}, {1850, 1, 1, 0, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(Exact(*read.GetVal<String>(L"s")), L"\"\\\n\xD800 日本");
+    EXPECT_EQ(read.GetVal<ToInstDa*>(L"peers", 1), &InstanceOf(*m_cache, L"Sub", 2));
     EXPECT_EQ(InstanceOf(*m_cache, L"Sub", 1).CountValues(L"fans"), 2);
-    EXPECT_EQ(after.GetAttribute(L"own")->type, eR32Da);
+    EXPECT_EQ(read.GetAttribute(L"own")->type, eR32Da);
     EXPECT_EQ(Entity(L"Sub").CreateInstance()->GetId(), 4);
     EXPECT_TRUE(m_cache->GetCaseSensitivity());
     EXPECT_EQ(Exact(m_cache->GetProperty(L"Type")), L"A\tB");

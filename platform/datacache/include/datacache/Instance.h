@@ -37,7 +37,7 @@ public:
     ToEntityDa* GetMyEntity() const noexcept { return IsValid() ? m_entity : nullptr; }
     ToStructureDa& GetDastru() const noexcept;
 
-    /// Unique within the entity, and the same after saving and loading. An integer attribute "id" shows it.
+    /// Unique within the entity, and the same after a refresh. An integer attribute "id" shows it.
     std::int64_t GetId() const noexcept { return m_id; }
     /// The number of the instance's entity in its structure; 0 when the instance is gone.
     int GetKindNumber() const noexcept override;

@@ -87,12 +87,10 @@ public:
     [[nodiscard]] Status LoadData(const String& path);
     /// `LoadData` from a text in place of a file.
     [[nodiscard]] Status LoadText(std::wstring_view text);
-    /// Replaces the file atomically; it becomes the file that `Refresh` reads.
-    [[nodiscard]] Status SaveData(const String& path);
     /// Loads the file again if its contents have changed; does nothing for a structure without a file. Entities keep
     /// their identity by name, instances by id, and filters stay unless they no longer fit.
     [[nodiscard]] Status Refresh();
-    /// The file last loaded or saved; empty when there is none.
+    /// The file last loaded; empty when there is none.
     const String& GetFileName() const noexcept;
     /// Why the last load failed, for a person to read: "line 12: unknown entity 'Tset'".
     const String& GetLoadError() const noexcept;
