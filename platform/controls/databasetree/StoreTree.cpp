@@ -21,8 +21,6 @@ constexpr COLORREF kTransparent = RGB(255, 0, 255);
 
 bool CStoreTree::CreateFrom(HWND parent, IConfigurationNode& root)
 {
-    const INITCOMMONCONTROLSEX treeView{sizeof treeView, ICC_TREEVIEW_CLASSES};
-    InitCommonControlsEx(&treeView);
     constexpr DWORD kLooks = TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP;
     if (!Create({.parent = parent, .style = WS_CHILD | WS_VISIBLE | kLooks, .exStyle = WS_EX_CLIENTEDGE}))
         return false;

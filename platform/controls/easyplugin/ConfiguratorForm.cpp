@@ -4,7 +4,10 @@
 #include "base/hv/qar/osdep/Path.h"
 #include "easyplugin/Ids.h"
 
+#include <datacache/Tokens.h>
+
 #include <winkit/DialogTemplate.h>
+#include <winkit/Font.h>
 #include <winkit/Painting.h>
 #include <winkit/Resources.h>
 
@@ -13,15 +16,8 @@
 namespace
 {
 
-String Trimmed(const String& text)
-{
-    const auto first = text.find_first_not_of(L" ");
-    return text.Mid(first, text.find_last_not_of(L' ') + 1 - first);
-}
-
 WORD PointSize(const LOGFONTW& font)
 {
-    constexpr int kPointsPerInch = 72;
     constexpr WORD kUsualSize = 8;
     const int points = MulDiv(std::abs(font.lfHeight), kPointsPerInch, GetDeviceCaps(CClientDC(nullptr), LOGPIXELSY));
     return points > 0 ? static_cast<WORD>(points) : kUsualSize;
@@ -57,7 +53,7 @@ bool CConfiguratorForm::TakeName()
     if (!m_importlet.IsNew())
         return true;
 
-    m_importlet.name = Trimmed(m_importlet.name);
+    m_importlet.name = BlankEx(m_importlet.name);
     Exchange(false);
     if (!hv::qar::osdep::IsPlainFileName(m_importlet.name))
         return Refuse(IDC_CONFIGURATOR_NAME, LoadText(IDS_CONFIGURATOR_BAD_NAME));

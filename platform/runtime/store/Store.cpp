@@ -36,7 +36,7 @@ long g_lastDataSource = 0;
 ComPtr<Store> Store::Open(const String& path, String* reason)
 {
     const auto structure = MakeObject<ToStructureDa>();
-    if (structure->LoadData(path.empty() ? path : hv::qar::osdep::MakeAbsolutePath(path)) == eOkDa)
+    if (structure->LoadData(path) == eOkDa)
         return MakeObject<Store>(structure);
     if (reason)
         *reason = structure->GetLoadError();

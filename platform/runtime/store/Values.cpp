@@ -53,8 +53,7 @@ Variant ChangeType(const VARIANT& value, VARTYPE type)
 /// The value itself, not a reference to it; a time object becomes its date.
 Variant Plain(const VARIANT& value)
 {
-    Variant plain;
-    ThrowIfFailed(VariantCopyInd(&plain, const_cast<VARIANT*>(&value)));
+    Variant plain = WithoutReference(value);
     if (plain.vt != VT_DISPATCH)
         return plain;
     const DispatchResult date = DispatchDriver(plain.pdispVal).Get(L"VariantDate");

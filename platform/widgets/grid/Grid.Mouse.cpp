@@ -10,11 +10,6 @@ namespace
 constexpr UINT_PTR kAutoScrollTimer = 1;
 constexpr UINT kAutoScrollMilliseconds = 50;
 
-bool IsBeyondDragDistance(CSize distance)
-{
-    return std::abs(distance.cx) > GetSystemMetrics(SM_CXDRAG) || std::abs(distance.cy) > GetSystemMetrics(SM_CYDRAG);
-}
-
 } // namespace
 
 void Grid::OnLButtonDown(UINT keys, CPoint point)
@@ -143,7 +138,7 @@ bool Grid::HandleMouseMove(UINT, CPoint point)
         TrackMove(m_mouse.moveAxis, point);
         break;
     case Gesture::AwaitingDrag:
-        if (IsBeyondDragDistance(point - m_mouse.downPoint))
+        if (IsDragDistance(point - m_mouse.downPoint))
         {
             const GridCell cell = m_mouse.downCell;
             EndGesture();

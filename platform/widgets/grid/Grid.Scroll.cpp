@@ -97,15 +97,8 @@ void Grid::OnScrollBar(Axis axis, UINT code)
 
 void Grid::OnMouseWheel(UINT, int delta, CPoint)
 {
-    m_wheelRemainder += delta;
-    const int notches = m_wheelRemainder / WHEEL_DELTA;
-    m_wheelRemainder %= WHEEL_DELTA;
-
     const GridAxis rows = LayOut(Axis::Rows);
-    UINT rowsPerNotch = 3;
-    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &rowsPerNotch, 0);
-    const int step = static_cast<int>(std::min<UINT>(rowsPerNotch, rows.PageSize()));
-    ScrollTo(Axis::Rows, rows.ScrollPosition() - notches * step);
+    ScrollTo(Axis::Rows, rows.ScrollPosition() + m_wheel.Turn(delta, rows.PageSize()));
 }
 
 } // namespace widgets

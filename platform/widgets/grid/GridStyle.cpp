@@ -1,5 +1,7 @@
 #include <widgets/GridStyle.h>
 
+#include <winkit/Font.h>
+
 #include <algorithm>
 
 namespace widgets
@@ -18,7 +20,7 @@ GridStyle MakeStandardStyle()
     style.readOnly = style.verticalScrollBar = style.allowEnter = style.ellipsis = style.raised = false;
     style.horizontalAlignment = DT_LEFT;
     style.verticalAlignment = DT_TOP;
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(LOGFONTW), &style.font.emplace());
+    style.font = GetLogFont(DefaultGuiFont());
     style.fontWeight = FW_DONTCARE;
     style.textColor = SystemColor(COLOR_WINDOWTEXT);
     style.interior.emplace();

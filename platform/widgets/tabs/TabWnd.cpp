@@ -80,8 +80,6 @@ const wchar_t* TabWnd::WindowClass() const
 
 bool TabWnd::OnCreate(const CREATESTRUCTW&)
 {
-    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES};
-    InitCommonControlsEx(&classes);
     ModifyStyle(0, WS_CLIPCHILDREN);
 
     if (!m_strip.Create({.parent = Handle(), .style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | TCS_OWNERDRAWFIXED}))

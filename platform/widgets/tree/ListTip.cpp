@@ -1,5 +1,6 @@
 #include <widgets/ListTip.h>
 
+#include <winkit/Mouse.h>
 #include <winkit/Painting.h>
 
 #include <algorithm>
@@ -87,9 +88,7 @@ void ListTip::OnPaint()
 
 void ListTip::OnTimer(UINT_PTR)
 {
-    CPoint pointer;
-    GetCursorPos(&pointer);
-    if (!m_owner.IsWindowVisible() || !m_owner.GetClientRect().Contains(m_owner.ScreenToClient(pointer)))
+    if (!m_owner.IsWindowVisible() || !m_owner.GetClientRect().Contains(m_owner.ScreenToClient(PointerPosition())))
         Hide();
 }
 

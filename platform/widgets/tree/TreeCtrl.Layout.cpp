@@ -9,15 +9,6 @@ namespace widgets
 namespace
 {
 
-CSize ImageSize(HIMAGELIST images) noexcept
-{
-    int width = 0;
-    int height = 0;
-    if (images)
-        ImageList_GetIconSize(images, &width, &height);
-    return {width, height};
-}
-
 void SetScrollBar(HWND window, int bar, int total, int page, int position) noexcept
 {
     // A page of 0 would make the system show a bar for an empty window.
@@ -161,13 +152,7 @@ void TreeCtrl::OnHScroll(UINT code, HWND)
 void TreeCtrl::OnMouseWheel(UINT, int delta, CPoint)
 {
     UpdateLayout();
-    UINT linesPerNotch = 3;
-    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &linesPerNotch, 0);
-
-    m_wheelRest += delta * static_cast<int>(std::min<UINT>(linesPerNotch, RowsPerPage()));
-    const int lines = m_wheelRest / WHEEL_DELTA;
-    m_wheelRest %= WHEEL_DELTA;
-    ScrollToRow(m_topRow - lines);
+    ScrollToRow(m_topRow + m_wheel.Turn(delta, RowsPerPage()));
 }
 
 CRect TreeCtrl::RowRect(int row) const

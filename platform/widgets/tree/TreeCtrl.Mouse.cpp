@@ -9,11 +9,6 @@ namespace
 
 using Area = TreeHit::Area;
 
-bool IsDragDistance(CSize moved) noexcept
-{
-    return std::abs(moved.cx) > GetSystemMetrics(SM_CXDRAG) || std::abs(moved.cy) > GetSystemMetrics(SM_CYDRAG);
-}
-
 } // namespace
 
 void TreeCtrl::OnLButtonDown(UINT keys, CPoint point)
@@ -125,9 +120,7 @@ std::optional<TreeCtrl::Press> TreeCtrl::EndPress() noexcept
 
 bool TreeCtrl::OnSetCursor(HWND under, UINT hitTest)
 {
-    CPoint pointer;
-    GetCursorPos(&pointer);
-    if (hitTest != HTCLIENT || HitTest(ScreenToClient(pointer)).area != Area::Divider)
+    if (hitTest != HTCLIENT || HitTest(ScreenToClient(PointerPosition())).area != Area::Divider)
         return CWnd::OnSetCursor(under, hitTest);
 
     SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));

@@ -53,7 +53,7 @@ void EnterControl(const String& classKey, const ControlTraits& control)
     WriteValue(classKey + L"\\MiscStatus", L"0");
     WriteValue(classKey + L"\\MiscStatus\\1", FormatString(L"%lu", control.miscStatus));
     if (control.toolboxBitmap != 0)
-        WriteValue(classKey + L"\\ToolboxBitmap32", GetOwnModulePath() + FormatString(L", %u", control.toolboxBitmap));
+        WriteValue(classKey + L"\\ToolboxBitmap32", ModulePath() + FormatString(L", %u", control.toolboxBitmap));
     if (!control.propertyPages.empty())
         WriteValue(classKey + L"\\Verb\\0", kPropertiesVerb);
     EnterTypeLibrary(classKey);
@@ -67,7 +67,7 @@ void EnterClass(const String& classKey, const ComClass& comClass)
 
     WriteValue(classKey, name);
     WriteValue(classKey + L"\\ProgID", comClass.progId);
-    WriteValue(classKey + L"\\InprocServer32", GetOwnModulePath());
+    WriteValue(classKey + L"\\InprocServer32", ModulePath());
     WriteValue(classKey + L"\\InprocServer32", L"Apartment", L"ThreadingModel");
     if (comClass.control)
         EnterControl(classKey, *comClass.control);

@@ -28,7 +28,7 @@ HRESULT COleControlModule::RegisterServer() const noexcept
 {
     const auto registerTypeLibrary = [] {
         const ComPtr<ITypeLib> library = LoadOwnTypeLibrary();
-        return library ? RegisterTypeLib(library.get(), GetOwnModulePath().begin(), nullptr) : TYPE_E_CANTLOADLIBRARY;
+        return library ? RegisterTypeLib(library.get(), ModulePath().begin(), nullptr) : TYPE_E_CANTLOADLIBRARY;
     };
     const bool hasTypeLibrary = !ResourceBytes(MAKEINTRESOURCEW(1), L"TYPELIB").empty();
     if (hasTypeLibrary && FAILED(GuardHResult(registerTypeLibrary)))

@@ -2,6 +2,7 @@
 
 #include "base/ScopeExit.h"
 
+#include <winkit/Mouse.h>
 #include <winkit/Wnd.h>
 
 #include <optional>
@@ -10,7 +11,7 @@ namespace
 {
 
 /// Whether the waiting input starts a drag or rules it out; nothing while that is open.
-std::optional<bool> JudgeInput(const CRect& start) noexcept
+std::optional<bool> JudgeInput(CPoint start) noexcept
 {
     MSG message;
     while (PeekMessageW(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE) ||
@@ -28,7 +29,7 @@ std::optional<bool> JudgeInput(const CRect& start) noexcept
                 return false;
             break;
         case WM_MOUSEMOVE:
-            if (!start.Contains(message.pt))
+            if (IsDragDistance(CPoint(message.pt) - start))
                 return true;
             break;
         }
@@ -44,9 +45,7 @@ bool COleDropSource::OnBeginDrag(HWND window) noexcept
         return false;
     m_dropButton = IsKeyDown(VK_LBUTTON) ? MK_LBUTTON : MK_RBUTTON;
 
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    const CRect start = CRect(cursor, CSize(1, 1)).Inflated(GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG));
+    const CPoint start = PointerPosition();
 
     SetCapture(window ? window : GetFocus());
     const ScopeExit release([] { ReleaseCapture(); });

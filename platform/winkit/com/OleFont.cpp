@@ -7,7 +7,6 @@
 namespace
 {
 
-constexpr int kPointsPerInch = 72;
 /// A `CY` counts ten-thousandths.
 constexpr int kCurrencyScale = 10000;
 

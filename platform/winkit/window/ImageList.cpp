@@ -46,3 +46,12 @@ void CImageList::Draw(HDC dc, int index, CPoint at, UINT style) const noexcept
     if (m_list)
         ImageList_Draw(Handle(), index, dc, at.x, at.y, style);
 }
+
+CSize ImageSize(HIMAGELIST images) noexcept
+{
+    int width = 0;
+    int height = 0;
+    if (images)
+        ImageList_GetIconSize(images, &width, &height);
+    return {width, height};
+}

@@ -1,6 +1,9 @@
 #include <winkit/Resources.h>
 
+#include "base/com/HResult.h"
+
 #include <string>
+#include <vector>
 
 // The linker puts this at the start of every module.
 extern "C" IMAGE_DOS_HEADER __ImageBase;
@@ -24,6 +27,15 @@ std::size_t PlaceholderLength(std::wstring_view text) noexcept
 HINSTANCE ModuleInstance() noexcept
 {
     return reinterpret_cast<HINSTANCE>(&__ImageBase);
+}
+
+String ModulePath()
+{
+    std::vector<wchar_t> path(UNICODE_STRING_MAX_CHARS);
+    const DWORD length = GetModuleFileNameW(ModuleInstance(), path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0)
+        ThrowHResult(HRESULT_FROM_WIN32(GetLastError()));
+    return String(path.data(), length);
 }
 
 String LoadText(UINT id)

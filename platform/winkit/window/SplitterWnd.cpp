@@ -1,5 +1,6 @@
 #include <winkit/SplitterWnd.h>
 
+#include <winkit/Mouse.h>
 #include <winkit/Painting.h>
 
 #include <utility>
@@ -106,9 +107,8 @@ std::optional<CSplitterWnd::Grip> CSplitterWnd::GripAt(CPoint point) const
 
 bool CSplitterWnd::OnSetCursor(HWND under, UINT hitTest)
 {
-    CPoint pointer;
-    GetCursorPos(&pointer);
-    const auto grip = under == Handle() && hitTest == HTCLIENT ? GripAt(ScreenToClient(pointer)) : std::nullopt;
+    const auto grip =
+        under == Handle() && hitTest == HTCLIENT ? GripAt(ScreenToClient(PointerPosition())) : std::nullopt;
     if (!grip)
         return CWnd::OnSetCursor(under, hitTest);
     SetCursor(LoadCursorW(nullptr, grip->betweenRows ? IDC_SIZENS : IDC_SIZEWE));

@@ -1,3 +1,4 @@
+#include <winkit/Mouse.h>
 #include <winkit/ToolTip.h>
 
 #include <utility>
@@ -40,8 +41,7 @@ bool CToolTipCtrl::OnReflectedNotify(NMHDR& header, LRESULT&)
 {
     if (header.code != TTN_GETDISPINFOW)
         return false;
-    CPoint pointer;
-    GetCursorPos(&pointer);
+    CPoint pointer = PointerPosition();
     ::ScreenToClient(m_tool, &pointer);
     m_text = m_source(pointer);
     reinterpret_cast<NMTTDISPINFOW&>(header).lpszText = m_text.begin();

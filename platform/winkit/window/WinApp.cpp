@@ -1,15 +1,14 @@
 #include <winkit/WinApp.h>
 
+#include "base/hv/qar/osdep/FileNameParts.h"
+
 #include <winkit/Resources.h>
 
-#include <filesystem>
 #include <string>
 #include <utility>
 
 namespace
 {
-
-constexpr DWORD kLongestPath = 32768;
 
 constinit CWinApp* g_current = nullptr;
 
@@ -49,9 +48,7 @@ CWinApp::~CWinApp()
 
 String CWinApp::GetAppName() const
 {
-    std::wstring path(kLongestPath, L'\0');
-    path.resize(GetModuleFileNameW(ModuleInstance(), path.data(), kLongestPath));
-    return String(std::filesystem::path(path).stem().native());
+    return hv::qar::osdep::FileNameParts(ModulePath()).stem;
 }
 
 String CWinApp::SectionPath(const String& section) const

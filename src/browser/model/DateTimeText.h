@@ -4,23 +4,15 @@
 // string table.
 
 #include "base/hv/qar/StringBase.h"
+#include "base/hv/util/conv/TimeFormat.h"
 
 #include <ctime>
 #include <span>
 #include <string_view>
 #include <vector>
 
-struct DateTimeFields
-{
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-
-    bool operator==(const DateTimeFields&) const = default;
-};
+/// The fraction of a second is not used.
+using DateTimeFields = hv::util::conv::TimeComponents;
 
 /// Reads each field at the position that it has in `IDS_BROWSER_DATE_TIME_PATTERN`, "MM/dd/yyyy HH:mm:ss". Nothing is
 /// checked: a field without digits is 0.

@@ -2,6 +2,7 @@
 
 #include "resources/query/Ids.h"
 
+#include <winkit/ImageList.h>
 #include <winkit/Resources.h>
 
 #include <algorithm>
@@ -10,13 +11,6 @@ namespace
 {
 
 constexpr UINT kRestoreSelection = WM_APP;
-
-int ImageWidth(HIMAGELIST images) noexcept
-{
-    int width = 0;
-    int height = 0;
-    return images && ImageList_GetIconSize(images, &width, &height) ? width : 0;
-}
 
 } // namespace
 
@@ -47,8 +41,8 @@ bool CFilterEntityList::IsExpanded() const
 int CFilterEntityList::GetRequiredWidth() const
 {
     constexpr int kPadding = 16;
-    const int iconWidth = ImageWidth(GetImageList(LVSIL_SMALL));
-    const int besideText = iconWidth + ImageWidth(GetImageList(LVSIL_STATE)) + kPadding;
+    const int iconWidth = ImageSize(GetImageList(LVSIL_SMALL)).cx;
+    const int besideText = iconWidth + ImageSize(GetImageList(LVSIL_STATE)).cx + kPadding;
 
     int widest = 0;
     for (int row = 0, count = GetItemCount(); row < count; ++row)

@@ -8,8 +8,6 @@
 CWaitDialog::CWaitDialog(HWND parent, const String& caption, const String& text, bool* canceled)
     : CDialog(IDD_WAIT), m_parent(parent), m_canceled(canceled)
 {
-    const INITCOMMONCONTROLSEX progressBar{sizeof progressBar, ICC_PROGRESS_CLASS};
-    InitCommonControlsEx(&progressBar);
     if (!Create(parent))
         return;
 

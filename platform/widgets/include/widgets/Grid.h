@@ -6,6 +6,7 @@
 #include <widgets/GridParams.h>
 #include <widgets/GridSort.h>
 #include <widgets/GridToolTip.h>
+#include <winkit/Mouse.h>
 #include <winkit/Wnd.h>
 
 #include <map>
@@ -280,7 +281,7 @@ private:
     std::wstring m_statusText;
 
     PerAxis<int> m_scrollPosition{1, 1};
-    int m_wheelRemainder = 0;
+    CWheelCounter m_wheel;
     GridCell m_current;
     GridEditor* m_editor = nullptr;
     GridRangeList m_selection;

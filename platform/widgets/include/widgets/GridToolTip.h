@@ -22,14 +22,6 @@ public:
         SetHotPart(MAKELPARAM(cell.row, cell.col));
     }
 
-    /// Takes any message of the grid window, and passes on those that show and hide a tip.
-    void RelayEvent(UINT message, WPARAM wParam, LPARAM lParam) const
-    {
-        const MSG event{m_grid.Handle(), message, wParam, lParam, {}, {}};
-        if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
-            SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&event));
-    }
-
 private:
     CWnd& m_grid;
 };

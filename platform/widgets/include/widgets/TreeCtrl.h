@@ -4,6 +4,7 @@
 #include <widgets/TreeModel.h>
 
 #include <winkit/ImageList.h>
+#include <winkit/Mouse.h>
 #include <winkit/Wnd.h>
 
 #include <optional>
@@ -227,7 +228,7 @@ private:
     std::optional<Press> m_press;
     std::wstring m_typed;
     DWORD m_typedAt = 0;
-    int m_wheelRest = 0;
+    CWheelCounter m_wheel;
 
     Metrics m_metrics;
     // The first row stays with its item while rows come and go above it; the number serves when the item has none.

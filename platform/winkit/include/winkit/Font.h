@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+constexpr int kPointsPerInch = 72;
+
 /// The font of controls that were given none. It is the system's and is never deleted.
 HFONT DefaultGuiFont() noexcept;
 

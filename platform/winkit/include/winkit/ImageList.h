@@ -34,3 +34,6 @@ public:
 private:
     UniqueHandle<HIMAGELIST, &ImageList_Destroy> m_list;
 };
+
+/// The size of each image of a list; zero for no list.
+CSize ImageSize(HIMAGELIST images) noexcept;

@@ -10,6 +10,8 @@
 #include <span>
 
 HINSTANCE ModuleInstance() noexcept;
+/// The module's file.
+String ModulePath();
 
 /// A text of the string table; empty when there is none.
 String LoadText(UINT id);

@@ -19,7 +19,7 @@ public:
     };
 
     bool Create(const CWnd& tool, TextSource source, Mouse mouse = Mouse::Watched);
-    /// For `Mouse::Relayed`: to be given the tool's messages, of which it takes those of the mouse.
+    /// To be given the tool's messages, of which it takes those of the mouse; `Mouse::Relayed` needs that.
     void Relay(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
     /// To be called when the pointer moves over the tool, with any number that tells its parts apart: the tip of one

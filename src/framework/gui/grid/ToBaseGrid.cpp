@@ -29,8 +29,8 @@ void ToBaseGrid::RegisterControls()
 
 LRESULT ToBaseGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (const GridToolTip* toolTip = GetToolTip())
-        toolTip->RelayEvent(message, wParam, lParam);
+    if (GridToolTip* const toolTip = GetToolTip())
+        toolTip->Relay(message, wParam, lParam);
     return Grid::WindowProc(message, wParam, lParam);
 }
 

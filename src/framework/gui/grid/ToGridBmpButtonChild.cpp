@@ -26,14 +26,6 @@ UniqueBitmap LoadMappedBitmap(UINT id)
     return UniqueBitmap(CreateMappedBitmap(ModuleInstance(), id, 0, colors, static_cast<int>(std::size(colors))));
 }
 
-CSize ImageSize(HIMAGELIST list)
-{
-    int width = 0;
-    int height = 0;
-    ImageList_GetIconSize(list, &width, &height);
-    return {width, height};
-}
-
 /// The slot for `state` among those that exist.
 template <class Exists>
 ImageSlot SlotFor(widgets::GridButton::State state, Exists exists)
