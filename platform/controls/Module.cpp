@@ -18,23 +18,3 @@ COleControlModule g_module({
 });
 
 } // namespace
-
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
-{
-    return g_module.GetClassObject(clsid, iid, object);
-}
-
-STDAPI DllCanUnloadNow()
-{
-    return g_module.CanUnloadNow();
-}
-
-STDAPI DllRegisterServer()
-{
-    return g_module.RegisterServer();
-}
-
-STDAPI DllUnregisterServer()
-{
-    return g_module.UnregisterServer();
-}

@@ -6,7 +6,7 @@
 #include "store/InstanceList.h"
 
 #include <runtime/EntryPoints.h>
-#include <winkit/ObjectFactory.h>
+#include <winkit/OleControlModule.h>
 
 #include <exception>
 
@@ -45,6 +45,22 @@ Class* HandOut()
     return MakeObject<Class>().detach();
 }
 
+class RuntimeModule final : public COleControlModule
+{
+public:
+    RuntimeModule() : COleControlModule({&kRuntimeClass}) {}
+
+    HRESULT GetClassObject(REFCLSID clsid, REFIID iid, void** object) const noexcept override
+    {
+        StayLoaded();
+        return COleControlModule::GetClassObject(clsid, iid, object);
+    }
+
+    HRESULT CanUnloadNow() const noexcept override { return AllowUnloading() ? S_OK : S_FALSE; }
+};
+
+RuntimeModule g_module;
+
 } // namespace
 
 extern "C" int Init() noexcept
@@ -78,30 +94,4 @@ extern "C" IRuntimeContainer* orvCreateContainer(int* error) noexcept
 extern "C" IInstanceList* orvCreateInstList(int* error) noexcept
 {
     return GuardStatus(error, &HandOut<InstanceList>);
-}
-
-STDAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** object)
-{
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    if (classId != kRuntimeClass.clsid)
-        return CLASS_E_CLASSNOTAVAILABLE;
-    StayLoaded();
-    return GuardHResult([&] { return MakeObject<COleObjectFactory>(kRuntimeClass)->QueryInterface(iid, object); });
-}
-
-STDAPI DllCanUnloadNow()
-{
-    return AllowUnloading() ? S_OK : S_FALSE;
-}
-
-STDAPI DllRegisterServer()
-{
-    return COleObjectFactory::UpdateRegistry(kRuntimeClass, true) ? S_OK : SELFREG_E_CLASS;
-}
-
-STDAPI DllUnregisterServer()
-{
-    return COleObjectFactory::UpdateRegistry(kRuntimeClass, false) ? S_OK : SELFREG_E_CLASS;
 }

@@ -1,9 +1,8 @@
-// The entry points of the loader and of COM.
+// The loader's entry point. Those of COM go to the application object that is made here.
 
 #include "base/Guard.h"
 #include "dialogs/browse/BrowserCache.h"
 #include "module/PORVApp.h"
-#include "module/environment/OleSession.h"
 
 #include <optional>
 
@@ -26,28 +25,4 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* isProcessEnding) n
         GuardHResult([] { g_app->ExitInstance(); });
     }
     return TRUE;
-}
-
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
-{
-    StartOleSession();
-    return g_app->GetClassObject(clsid, iid, object);
-}
-
-STDAPI DllCanUnloadNow()
-{
-    const HRESULT answer = g_app->CanUnloadNow();
-    if (answer == S_OK)
-        EndOleSession();
-    return answer;
-}
-
-STDAPI DllRegisterServer()
-{
-    return g_app->RegisterServer();
-}
-
-STDAPI DllUnregisterServer()
-{
-    return g_app->UnregisterServer();
 }

@@ -3,6 +3,7 @@
 #include "dialogs/browse/BrowserCache.h"
 #include "module/ModuleClasses.h"
 #include "module/environment/ControlHooks.h"
+#include "module/environment/OleSession.h"
 #include "module/environment/Runtime.h"
 
 namespace
@@ -34,4 +35,18 @@ void CPORVApp::ExitInstance()
     CBrowserCache::Instance().Clear();
     SetAllControlHooks(nullptr, nullptr);
     COleControlModule::ExitInstance();
+}
+
+HRESULT CPORVApp::GetClassObject(REFCLSID clsid, REFIID iid, void** object) const noexcept
+{
+    StartOleSession();
+    return COleControlModule::GetClassObject(clsid, iid, object);
+}
+
+HRESULT CPORVApp::CanUnloadNow() const noexcept
+{
+    const HRESULT answer = COleControlModule::CanUnloadNow();
+    if (answer == S_OK)
+        EndOleSession();
+    return answer;
 }

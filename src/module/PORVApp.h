@@ -11,4 +11,7 @@ public:
 
     bool InitInstance() override;
     void ExitInstance() override;
+
+    HRESULT GetClassObject(REFCLSID clsid, REFIID iid, void** object) const noexcept override;
+    HRESULT CanUnloadNow() const noexcept override;
 };
