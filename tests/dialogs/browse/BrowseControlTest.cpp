@@ -54,19 +54,28 @@ TEST_F(BrowseControl, GivesWhatIsHighlightedOrCheckedAndStartsWithoutItNextTime)
 
     EXPECT_EQ(Browse([](HWND) { PressKey(VK_RETURN); }), L"");
 
-    const auto pickInOpenBranches = [](HWND dialog) {
-        WalkToFirstMeasurement();
-        PressKey(VK_DOWN, {VK_SHIFT});
-        Photograph(L"browse-reused");
-        for (const wchar_t* stop : {WC_TABCONTROLW, WC_LISTVIEWW, WC_BUTTONW})
+    // Only the dialog's own loop offers keys to its controls, so each Tab is left to that and judged once it is idle.
+    std::optional<IdleTimer> tabbing;
+    std::vector<String> stops;
+    const auto tabToOk = [&](HWND dialog) {
+        stops.push_back(WindowClassName(GetFocus()));
+        if (stops.back() != WC_BUTTONW)
         {
-            PressKey(VK_TAB);
-            EXPECT_EQ(WindowClassName(GetFocus()), stop);
+            PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+            return;
         }
+        tabbing.reset();
         EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK));
         PressKey(VK_SPACE);
     };
+    const auto pickInOpenBranches = [&](HWND dialog) {
+        WalkToFirstMeasurement();
+        PressKey(VK_DOWN, {VK_SHIFT});
+        Photograph(L"browse-reused");
+        tabbing.emplace(std::bind_front(tabToOk, dialog));
+    };
     EXPECT_EQ(Browse(pickInOpenBranches), L"Charge 1C,Discharge 2C");
+    EXPECT_EQ(stops, (std::vector<String>{L"ORVTree", WC_TABCONTROLW, WC_LISTVIEWW, WC_BUTTONW}));
     EXPECT_EQ(TakeStatus(), 0);
 }
 
