@@ -137,7 +137,10 @@ cErrCodeDa SpliceReferences(ToInstDa& source, Cell cell, int offset, int removeC
             return eTypeMismatchDa;
     }
     if (!reference.inverse)
-        return cell.Splice(offset, removeCount, targets), eOkDa;
+    {
+        cell.Splice(offset, removeCount, targets);
+        return eOkDa;
+    }
 
     const Instances replaced = cell.References().subspan(offset, removeCount);
     std::unordered_set<ToInstDa*> leaving(replaced.begin(), replaced.end());

@@ -14,7 +14,10 @@ template <class Visitor>
 bool VisitStoredType(cValTypDa type, Visitor&& visit)
 {
     if (type == eBlobDa)
-        return visit(std::type_identity<BlobDa>()), true;
+    {
+        visit(std::type_identity<BlobDa>());
+        return true;
+    }
     return VisitElementType(type, [&]<class T>(std::type_identity<T>) {
         visit(std::type_identity<std::conditional_t<std::is_pointer_v<T>, ToInstDa*, T>>());
     });

@@ -97,12 +97,20 @@ std::vector<std::uint8_t> ParseHex(const String& text)
     return bytes;
 }
 
+/// In the form of `kRuntimeVersion`, whose low bits hold the build number.
+constexpr std::uint32_t PackVersion(unsigned major, unsigned minor, unsigned revision) noexcept
+{
+    constexpr int kBuildBits = 14;
+    constexpr int kFieldBits = 4;
+    return ((major << kFieldBits | minor) << kFieldBits | revision) << kBuildBits;
+}
+
 void CheckVersion(const String& text)
 {
     unsigned major = 0, minor = 0, revision = 0;
     if (std::swscanf(text.c_str(), L"%2u.%2u.%2u", &major, &minor, &revision) < 2)
         throw Refusal{L"It does not say which version it needs."};
-    if ((major << 22 | minor << 18 | revision << 14) > hv::orv::kRuntimeVersion)
+    if (PackVersion(major, minor, revision) > hv::orv::kRuntimeVersion)
         throw Refusal{L"It needs version " + text + L" of the runtime."};
 }
 

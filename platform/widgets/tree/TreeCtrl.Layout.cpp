@@ -172,10 +172,11 @@ TreeCtrl::RowParts TreeCtrl::PartsOf(TreeItem item, const CRect& row) const
         return CRect(x - width, row.top, x, row.bottom);
     };
 
+    constexpr int kIconGap = 2;
     RowParts parts;
     parts.button = take(steps > 0 ? m_metrics.indent : 0);
     parts.stateIcon = take(look.stateImage > 0 ? m_metrics.stateImage.cx : 0);
-    parts.icon = take(m_images ? m_metrics.image.cx + 2 : 0);
+    parts.icon = take(m_images ? m_metrics.image.cx + kIconGap : 0);
     parts.cell = take(std::max<int>(row.left + m_columns.Width(0) - x, 0));
     return parts;
 }

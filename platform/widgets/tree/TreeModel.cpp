@@ -248,6 +248,7 @@ int TreeModel::OwnRows(const Node& node) const noexcept
 
 std::uint32_t TreeModel::Priority(Slot slot) const noexcept
 {
+    // Any odd multipliers that mix well would do; they only have to scatter consecutive numbers.
     std::uint32_t hash = m_nodes[slot].serial;
     hash = (hash ^ (hash >> 16)) * 0x7FEB352D;
     hash = (hash ^ (hash >> 15)) * 0x846CA68B;

@@ -18,6 +18,7 @@ void CALLBACK ReleaseLater(HWND timerWindow, UINT, UINT_PTR id, DWORD) noexcept
 
 SurvivalGuard::~SurvivalGuard()
 {
+    // COM tells the number of references only as the result of a change.
     m_object->AddRef();
     const bool isLastReference = m_object->Release() == 1;
     if (!isLastReference)

@@ -176,6 +176,21 @@ TEST_F(CacheFilter, ASavedFilterComesBackWhole)
     EXPECT_EQ(m_file.Read(), saved);
 }
 
+TEST_F(CacheFilter, AFileKeepsATimeThatNoCalendarTextCanHold)
+{
+    const std::vector times{TimeStamp(), TimeStamp(1e9, 1e-12)};
+    ToSelectCriterionDa criterion;
+    ASSERT_EQ(criterion.Set(L"started", eEqualDa, times), eOkDa);
+    ToFilterDa filter;
+    filter.AddFilterElement(criterion);
+    ASSERT_EQ(Entity(L"Measurement").SetFilter(filter), eOkDa);
+
+    ASSERT_EQ(m_cache->SaveFilters(m_file.Path()), eOkDa);
+    ASSERT_EQ(m_cache->LoadFilters(m_file.Path()), eOkDa);
+    const ValuesDa loaded = Entity(L"Measurement").GetFilter()->GetSelectCriterions().at(0)->GetOperands();
+    EXPECT_TRUE(std::ranges::equal(loaded.As<TimeStamp>(), times));
+}
+
 /// At the square of these sizes the test would not end.
 TEST_F(CacheFilter, LargeRelationsAreFilteredPagedAndDeletedInLinearTime)
 {
