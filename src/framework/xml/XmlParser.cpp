@@ -1,5 +1,7 @@
 #include "framework/xml/XmlParser.h"
 
+#include "framework/xml/XercesMemory.h"
+
 #include <xercesc/parsers/SAXParser.hpp>
 #include <xercesc/sax/AttributeList.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
@@ -13,6 +15,11 @@
 namespace
 {
 
+/// Xerces cannot recover from a start that has failed half way, so the memory for that, 630 KB, is taken first.
+constexpr std::size_t kStartingReserve = 1024 * 1024;
+/// Enough for the parser and a short text.
+constexpr std::size_t kParsingReserve = 320 * 1024;
+
 /// Starting Xerces costs more than most parses, so it stays started until the module is unloaded.
 class XercesSession
 {
@@ -20,14 +27,20 @@ public:
     static void Ensure() { static const XercesSession session; }
 
 private:
-    XercesSession() { xercesc::XMLPlatformUtils::Initialize(); }
+    XercesSession()
+    {
+        xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale, nullptr, nullptr, &m_memory);
+    }
+
     ~XercesSession() { xercesc::XMLPlatformUtils::Terminate(); }
+
+    CXercesMemory m_memory{kStartingReserve};
 };
 
 class InStream : public xercesc::InputSource
 {
 public:
-    explicit InStream(std::wstring_view text) : InputSource(L"parse from string"), m_text(text)
+    InStream(std::wstring_view text, CXercesMemory& memory) : InputSource(L"parse from string", &memory), m_text(text)
     {
         // A text in memory is UTF-16, whatever it declares and even if it declares nothing.
         setEncoding(xercesc::XMLUni::fgUTF16LEncodingString);
@@ -36,8 +49,8 @@ public:
     xercesc::BinInputStream* makeStream() const override
     {
         const auto* bytes = reinterpret_cast<const XMLByte*>(m_text.data());
-        return new xercesc::BinMemInputStream(bytes, m_text.size() * sizeof(wchar_t),
-                                              xercesc::BinMemInputStream::BufOpt_Copy);
+        return new (getMemoryManager()) xercesc::BinMemInputStream(
+            bytes, m_text.size() * sizeof(wchar_t), xercesc::BinMemInputStream::BufOpt_Copy, getMemoryManager());
     }
 
 private:
@@ -101,16 +114,16 @@ private:
     bool m_hasErrors = false;
 };
 
-bool Parse(std::wstring_view text, CSAXHandler& handler)
+bool Parse(std::wstring_view text, CSAXHandler& handler, CXercesMemory& memory)
 {
     CSAXErrHandler errors;
-    xercesc::SAXParser parser;
+    xercesc::SAXParser parser(nullptr, &memory);
     // This scanner has no DTD reader at all, which is safer than switching off one's features one by one.
     parser.useScanner(xercesc::XMLUni::fgWFXMLScanner);
     parser.setDoNamespaces(false);
     parser.setDocumentHandler(&handler);
     parser.setErrorHandler(&errors);
-    parser.parse(InStream(text));
+    parser.parse(InStream(text, memory));
     return !errors.HasErrors();
 }
 
@@ -118,11 +131,13 @@ bool Parse(std::wstring_view text, CSAXHandler& handler)
 
 HRESULT ParseXmlText(String::Text text, std::wstring_view rootName, ISAXState* rootState)
 {
+    // What Xerces throws lives in this memory too.
+    CXercesMemory memory(kParsingReserve);
     try
     {
         XercesSession::Ensure();
         CSAXHandler handler(MakeObject<ISAXStateRootImpl>(rootName, rootState));
-        return Parse(text, handler) ? S_OK : E_FAIL;
+        return Parse(text, handler, memory) ? S_OK : E_FAIL;
     }
     catch (const xercesc::SAXException&)
     {
