@@ -3,7 +3,7 @@
 
 #include <utility>
 
-bool CToolTipCtrl::Create(const CWnd& tool, TextSource source, Mouse mouse)
+bool CToolTipCtrl::Create(const CWnd& tool, TextSource source)
 {
     m_tool = tool.Handle();
     m_source = std::move(source);
@@ -12,7 +12,8 @@ bool CToolTipCtrl::Create(const CWnd& tool, TextSource source, Mouse mouse)
 
     TTTOOLINFOW description{};
     description.cbSize = TTTOOLINFOW_V2_SIZE; // The size that every version of the control accepts.
-    description.uFlags = TTF_IDISHWND | (mouse == Mouse::Watched ? TTF_SUBCLASS : 0);
+    // TTF_SUBCLASS would slow down every message to the tool, and leave its records behind when the tool is destroyed.
+    description.uFlags = TTF_IDISHWND;
     description.hwnd = m_tool;
     description.uId = reinterpret_cast<UINT_PTR>(m_tool);
     description.lpszText = LPSTR_TEXTCALLBACKW;

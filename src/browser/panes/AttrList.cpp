@@ -8,7 +8,7 @@ bool CAttrList::Create(const CRect& rect, HWND parent, UINT id)
         const Hit hit = HitTest(point);
         return GetToolTipText(hit.row, hit.column);
     };
-    return CIBrowseXList::Create(rect, parent, id) && m_toolTip.Create(*this, textAt, CToolTipCtrl::Mouse::Relayed);
+    return CIBrowseXList::Create(rect, parent, id) && m_toolTip.Create(*this, textAt);
 }
 
 String CAttrList::GetToolTipText(int row, int column) const

@@ -243,7 +243,11 @@ TEST_F(Wnd, AToolTipFollowsThePartUnderThePointer)
     struct : CWnd
     {
         CToolTipCtrl tip;
-        void OnMouseMove(UINT, CPoint point) override { tip.SetHotPart(point.x / 100); }
+        void OnMouseMove(UINT keys, CPoint point) override
+        {
+            tip.SetHotPart(point.x / 100);
+            tip.Relay(WM_MOUSEMOVE, keys, MAKELPARAM(point.x, point.y));
+        }
     } cells;
     ASSERT_TRUE(cells.Create(m_host.Filling()));
     ASSERT_TRUE(cells.tip.Create(cells, [](CPoint point) { return String(point.x / 100 * 20 + 1, L'x'); }));

@@ -11,15 +11,8 @@ public:
     /// The text for a point of the tool's client area; an empty one shows no tip.
     using TextSource = std::function<String(CPoint)>;
 
-    /// How the tip learns of the mouse. Watching subclasses the tool, which slows down every message to it.
-    enum class Mouse
-    {
-        Watched,
-        Relayed,
-    };
-
-    bool Create(const CWnd& tool, TextSource source, Mouse mouse = Mouse::Watched);
-    /// To be given the tool's messages, of which it takes those of the mouse; `Mouse::Relayed` needs that.
+    bool Create(const CWnd& tool, TextSource source);
+    /// To be given the tool's messages, of which it takes those of the mouse.
     void Relay(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
     /// To be called when the pointer moves over the tool, with any number that tells its parts apart: the tip of one
