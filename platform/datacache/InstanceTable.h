@@ -17,7 +17,7 @@ class InstanceTable
 public:
     static constexpr std::int64_t kHighestId = INT64_MAX - 1;
 
-    explicit InstanceTable(ToEntityDa& entity) noexcept : m_entity(entity) {}
+    explicit InstanceTable(ToEntityDa& entity) : m_entity(entity) {}
 
     static Row RowOf(const ToInstDa& instance) noexcept { return instance.m_row; }
 
