@@ -76,6 +76,13 @@ bool IsInputMethodWindow(HWND window) noexcept
     return (GetClassLongW(window, GCL_STYLE) & CS_IME) || lstrcmpiW(name, L"IME") == 0;
 }
 
+/// Wine sends no WM_DESTROY to the children of a window that refuses its creation, though they may be complete.
+void DestroyChildren(HWND parent) noexcept
+{
+    for (HWND child; (child = GetWindow(parent, GW_CHILD)) && DestroyWindow(child);)
+        continue;
+}
+
 } // namespace
 
 WindowCall::WindowCall(std::shared_ptr<WindowLink> link, UINT message, WPARAM wParam, LPARAM lParam) noexcept
@@ -220,6 +227,8 @@ LRESULT CALLBACK WindowDispatcher::Procedure(HWND window, UINT message, WPARAM w
 
     WindowCall call(link, message, wParam, lParam);
     const LRESULT result = link->object ? Deliver(*link, message, wParam, lParam) : call.RunDefault();
+    if (message == WM_CREATE && result == -1)
+        DestroyChildren(window);
     if (message == WM_NCDESTROY)
     {
         LinkTable::Instance().Remove(window);
