@@ -101,7 +101,7 @@ HRESULT Invocation::Call()
 
     if (const DispatchMember::Message* message = FindMessage(status))
         return Raise(*message);
-    if (FAILED(status) && m_member.m_passesFailures)
+    if ((FAILED(status) && m_member.m_passesFailures) || (status == E_OUTOFMEMORY && !m_member.m_returnsStatus))
         return status;
 
     WriteBackVariables();

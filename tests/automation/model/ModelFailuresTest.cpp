@@ -53,7 +53,8 @@ class ModelFailures : public testing::Test
 protected:
     using Messages = std::map<HRESULT, Message>;
 
-    /// Makes the implementation fail in every way: the listed failures raise their messages, all others nothing.
+    /// Makes the implementation fail in every way: the listed failures raise their messages, lack of memory is
+    /// passed on where it has none, and all others are dropped.
     void Expect(const std::function<DispatchResult()>& call, const Messages& messages,
                 std::source_location where = std::source_location::current())
     {
@@ -65,7 +66,7 @@ protected:
             if (const auto found = messages.find(failure); found != messages.end())
                 EXPECT_TRUE(Raised(call(), found->second.code, found->second.text));
             else
-                EXPECT_TRUE(Succeeded(call()));
+                EXPECT_EQ(call().status, failure == E_OUTOFMEMORY ? failure : S_OK);
         }
     }
 

@@ -65,7 +65,7 @@ private:
 MessageArgument Argument(unsigned index) noexcept;
 
 /// One row of a dispatch table. A failure that the row does not mention is dropped: the caller gets success and an
-/// empty result.
+/// empty result. Lack of memory alone is never dropped.
 class DispatchMember
 {
 public:
