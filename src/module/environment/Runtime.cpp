@@ -30,6 +30,8 @@ struct Runtime
 };
 
 Runtime g_runtime;
+/// There was no memory to look for the library, which says nothing about it: its first user tries again.
+bool g_isOpeningPostponed = false;
 /// The loads not yet released, by `porvInit` and by others.
 int g_loadCount = 0;
 /// The calls of `porvInit` not yet matched by `porvCleanup`.
@@ -62,9 +64,21 @@ int InitRuntime() noexcept
     return GuardOr(0, g_runtime.init);
 }
 
-template <class Entry, class... Arguments>
-auto CallEntry(Entry entry, Arguments... arguments)
+void OpenIfPostponed()
 {
+    if (!g_isOpeningPostponed)
+        return;
+    g_runtime = OpenRuntime();
+    g_isOpeningPostponed = false;
+    if (g_runtime.IsComplete())
+        InitRuntime();
+}
+
+template <class Entry, class... Arguments>
+auto CallEntry(Entry Runtime::*name, Arguments... arguments)
+{
+    OpenIfPostponed();
+    const Entry entry = g_runtime.*name;
     if (!entry)
         throw Exception(L"orv not correctly initialized", eStatusNotInitialized);
     int error = 0;
@@ -79,7 +93,7 @@ auto CallEntry(Entry entry, Arguments... arguments)
 bool LoadRuntime() noexcept
 {
     if (g_loadCount++ == 0)
-        g_runtime = GuardOr(Runtime(), OpenRuntime);
+        g_isOpeningPostponed = GuardHResult([] { g_runtime = OpenRuntime(); }) == E_OUTOFMEMORY;
     return g_runtime.IsComplete();
 }
 
@@ -99,23 +113,24 @@ void ReleaseRuntime() noexcept
         GuardHResult(g_runtime.cleanup);
     if (--g_loadCount > 0)
         return;
+    g_isOpeningPostponed = false;
     if (const HMODULE library = std::exchange(g_runtime, {}).library)
         FreeLibrary(library);
 }
 
 ComPtr<IRuntimeEnvironment> GetEnvironment(int kind, const String& name, std::uint32_t version)
 {
-    return CallEntry(g_runtime.getEnvironment, kind, &name, version);
+    return CallEntry(&Runtime::getEnvironment, kind, &name, version);
 }
 
 ComPtr<IRuntimeContainer> CreateContainer()
 {
-    return CallEntry(g_runtime.createContainer);
+    return CallEntry(&Runtime::createContainer);
 }
 
 ComPtr<IInstanceList> CreateInstList()
 {
-    return CallEntry(g_runtime.createInstList);
+    return CallEntry(&Runtime::createInstList);
 }
 
 String GetRuntimeLibraryPath()
