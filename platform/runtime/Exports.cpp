@@ -1,6 +1,7 @@
 #include "Environment.h"
 #include "Ids.h"
 #include "ScriptEntry.h"
+#include "base/CompilerRuntime.h"
 #include "base/Guard.h"
 #include "base/hv/orv/Exception.h"
 #include "store/InstanceList.h"
@@ -24,8 +25,10 @@ HMODULE g_self = nullptr;
 
 void StayLoaded() noexcept
 {
-    if (!g_self)
-        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const wchar_t*>(&g_self), &g_self);
+    if (g_self)
+        return;
+    PinCompilerRuntime();
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const wchar_t*>(&g_self), &g_self);
 }
 
 /// False while the library is needed: by an object, or by an exception under way, whose type it may describe.
