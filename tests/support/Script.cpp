@@ -1,7 +1,7 @@
 #include "support/Script.h"
 
 #include "base/ScopeExit.h"
-#include "base/UniqueHandle.h"
+#include "support/Program.h"
 
 #include <gtest/gtest.h>
 
@@ -14,43 +14,15 @@ namespace
 
 constexpr char kLastLine[] = "end of script";
 
-std::string ReadUntilClosed(HANDLE pipe)
-{
-    std::string text;
-    char piece[1024];
-    for (DWORD count = 0; ReadFile(pipe, piece, sizeof(piece), &count, nullptr) && count > 0;)
-        text.append(piece, count);
-    return text;
-}
-
-std::string RunAndCapture(String commandLine)
-{
-    SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
-    UniqueKernelHandle reader, writer;
-    EXPECT_TRUE(CreatePipe(reader.put(), writer.put(), &inheritable, 0));
-
-    STARTUPINFOW startup{
-        .cb = sizeof(startup), .dwFlags = STARTF_USESTDHANDLES, .hStdOutput = writer.get(), .hStdError = writer.get()};
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(nullptr, commandLine.begin(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started))
-        return {};
-    const UniqueKernelHandle process(started.hProcess), thread(started.hThread);
-    writer.reset();
-
-    const std::string output = ReadUntilClosed(reader.get());
-    DWORD exitCode = 0;
-    WaitForSingleObject(process.get(), INFINITE);
-    GetExitCodeProcess(process.get(), &exitCode);
-    EXPECT_EQ(exitCode, 0u) << "cscript did not end well";
-    return output;
-}
-
 } // namespace
 
 ScriptOutput RunScriptFile(const String& path)
 {
+    const ProgramResult run = RunProgram(FormatString(L"cscript.exe //nologo \"%ls\"", path.c_str()));
+    EXPECT_EQ(run.exitCode, 0u) << "cscript did not end well";
+
     ScriptOutput lines;
-    std::istringstream output(RunAndCapture(FormatString(L"cscript.exe //nologo \"%ls\"", path.c_str())));
+    std::istringstream output(run.output);
     for (std::string line; std::getline(output, line);)
         lines.push_back(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
     return lines;

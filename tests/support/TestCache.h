@@ -19,6 +19,9 @@ ComPtr<ToStructureDa> MakeBrowseCache(std::wstring_view body);
 /// All have "id" and "name"; a Measurement has "test", "speed", "started" and "tags"; a Channel has "measurement".
 extern const wchar_t kArchiveBody[];
 
+/// Shows the tests of `kArchiveBody`, their measurements, which can be selected and marked, and their channels.
+extern const char kArchiveBrowseFile[];
+
 /// Adds `count` instances, each named `prefix` and its id.
 void AddInstances(ToEntityDa& entity, int count, std::wstring_view prefix = L"n");
 

@@ -2,26 +2,6 @@
 
 #include <winkit/Font.h>
 
-const char kArchiveBrowseFile[] = R"(schema "InstanceBrowserConfigurationVer_0_2"
-browseroot@1 {
-    name = Test  browsetype = Entity  browseoptions = SHOW_META_INFO
-    browseicon = 17  browseoverlay = 17  browsemetaicon = 14  browsechildren = @1
-}
-browseelement@1 {
-    name = children  browsetype = RelAttribute  browseoptions = [SHOW_META_INFO, LIST_TYPE]
-    browseicon = 19  browseoverlay = 19  browsemetaicon = 12  browsechildren = @2
-}
-browseelement@2 {
-    name = channels  browsetype = RelAttribute  browseoptions = SHOW_META_INFO
-    browseicon = 22  browseoverlay = 22  browsemetaicon = 12
-}
-globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
-resultconfiguration@1 { resulttype = Measurement }
-treeconfiguration@1 { rootname = Archive }
-attriblistconfiguration@1 { listtype = Measurement  attribentityname = Runs  attributestolist = [speed] }
-end
-)";
-
 namespace
 {
 

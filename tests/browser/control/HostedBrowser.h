@@ -15,9 +15,6 @@
 
 inline constexpr wchar_t kBrowserProgId[] = L"PORV.TreeNodeBrowserCtrl.1";
 
-/// Shows the tests of `kArchiveBody`, their measurements, which can be selected and marked, and their channels.
-extern const char kArchiveBrowseFile[];
-
 /// What a getter of a dual interface answers; it must succeed.
 template <class Interface, class Value>
 auto Read(const ComPtr<Interface>& object, HRESULT (STDMETHODCALLTYPE Interface::*get)(Value*))
