@@ -53,7 +53,7 @@ String CWinApp::GetAppName() const
 
 String CWinApp::SectionPath(const String& section) const
 {
-    const String key = m_registryKey.empty() ? String() : m_registryKey + L"\\";
+    const String key = m_registryKey.empty() ? String() : String(m_registryKey + L"\\");
     return L"Software\\" + key + GetAppName() + L"\\" + section;
 }
 

@@ -178,7 +178,8 @@ private:
 
 String WriteTNBUserSettings(IUserSettingsProvider* provider)
 {
-    return GuardOr(String(), [&] {
+    try
+    {
         CXmlTextWriter writer;
         writer.StartElement(kRoot);
         writer.AddAttribute(L"xmlns", String(kXmlNamespaceHost) + kNamespacePath);
@@ -189,7 +190,16 @@ String WriteTNBUserSettings(IUserSettingsProvider* provider)
         writer.AddTextElement(kFilterFileName, provider->GetFilterFileName());
         writer.AddBoolElement(kFilterActive, provider->GetFilterActive());
         return writer.GetResultSingleQuoted();
-    });
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The host would save the empty text in place of its good one.
+        throw;
+    }
+    catch (...)
+    {
+        return {};
+    }
 }
 
 HRESULT ReadTNBUserSettings(const String& text, IUserSettingsClient* client)

@@ -17,7 +17,7 @@ class ListView;
 class CListController : public CSplitterWnd, public IPropertyListEventsClient
 {
 public:
-    explicit CListController(IPaneOwner& view) noexcept : m_view(view) {}
+    explicit CListController(IPaneOwner& view) : m_view(view) {}
     ~CListController() override;
 
     /// `size` is that of the whole view.

@@ -16,7 +16,7 @@ public:
         Attributes,
     };
 
-    explicit CFilterFrameWnd(Kind kind) noexcept : m_kind(kind) {}
+    explicit CFilterFrameWnd(Kind kind) : m_kind(kind) {}
 
     // These need the window to have been created.
     CExpandableListCtrl& GetLeftList() const noexcept { return m_left->GetList(); }

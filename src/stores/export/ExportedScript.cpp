@@ -33,7 +33,8 @@ struct ScrambleKey
 /// The settings beside the install paths. One that is missing or out of range keeps its default.
 ScrambleKey ReadScrambleKey()
 {
-    return GuardOr(ScrambleKey(), [] {
+    try
+    {
         const RegKey settings(RegKey::eLocalMachine, hv::orv::kInstallKey, true, false, L"");
         const String text = settings.ReadString(L"scrambleKeyText", {});
         const std::uint32_t number = settings.ReadDword(L"scrambleKeyNumber", 0);
@@ -44,7 +45,11 @@ ScrambleKey ReadScrambleKey()
         if (number >= ScrambleKey::kLowestNumber && number <= UINT16_MAX)
             key.number = static_cast<std::uint16_t>(number);
         return key;
-    });
+    }
+    catch (const hv::qar::exception::Exception&)
+    {
+        return {};
+    }
 }
 
 std::optional<Bytes> ReadScriptFile(const String& importletName, const String& programFileName)

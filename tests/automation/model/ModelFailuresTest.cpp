@@ -164,8 +164,10 @@ TEST_F(ModelFailures, AStartValueFailsOnlyByAnException)
         impl->thrown = code;
         EXPECT_EQ(dual->put_StartValue(Variant(1)), result);
         const DispatchResult lateBound = implicitChannel.Put(L"StartValue", L"x");
-        EXPECT_TRUE(code == eErrTypeMismatch ? Raised(lateBound, 221, Says(221, L"eR64", L"VT_BSTR").text)
-                                             : Succeeded(lateBound));
+        if (code == eErrTypeMismatch)
+            EXPECT_TRUE(Raised(lateBound, 221, Says(221, L"eR64", L"VT_BSTR").text));
+        else
+            EXPECT_EQ(lateBound.status, code == eErrOutOfMemory ? E_OUTOFMEMORY : S_OK);
     }
 }
 

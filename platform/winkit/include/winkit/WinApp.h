@@ -3,6 +3,8 @@
 #include "base/Win32.h"
 #include "base/hv/qar/StringBase.h"
 
+#include <string>
+
 /// The application object of a module: its start and end, its main window and its profile, which keeps the user's
 /// settings under HKEY_CURRENT_USER\Software\<registry key>\<application name>.
 ///
@@ -25,7 +27,7 @@ public:
     HWND GetMainWindow() const noexcept { return IsWindow(m_mainWindow) ? m_mainWindow : nullptr; }
     void SetMainWindow(HWND window) noexcept { m_mainWindow = window; }
 
-    void SetRegistryKey(const String& key) { m_registryKey = key; }
+    void SetRegistryKey(const String& key) { m_registryKey = key.view(); }
     int GetProfileInt(const String& section, const String& entry, int fallback) const;
     String GetProfileString(const String& section, const String& entry, const String& fallback = {}) const;
     bool WriteProfileInt(const String& section, const String& entry, int value) const;
@@ -36,7 +38,7 @@ private:
 
     CWinApp* m_previous;
     HWND m_mainWindow = nullptr;
-    String m_registryKey;
+    std::wstring m_registryKey; // An empty `String` would allocate.
 };
 
 /// The module's current application object; a plain one in a module that has none of its own.
