@@ -1,6 +1,5 @@
 #include "browser/model/UserSettings.h"
 
-#include "base/Guard.h"
 #include "framework/xml/ElementState.h"
 #include "framework/xml/XmlParser.h"
 #include "framework/xml/XmlTextWriter.h"

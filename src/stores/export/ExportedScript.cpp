@@ -1,6 +1,5 @@
 #include "stores/export/ExportedScript.h"
 
-#include "base/Guard.h"
 #include "base/hv/orv/InstallPaths.h"
 #include "base/hv/qar/Exception.h"
 #include "base/hv/qar/osdep/CodePage.h"

@@ -120,11 +120,12 @@ private:
 
     std::string ReadExport() const { return WithoutDigits(ReadBytes(m_stage.ExportFile())); }
 
-    /// Brings the process into the state in which it is counted; the first exception sets up things of its own.
+    /// Brings the process into the state in which it is counted: the module is loaded, and has seen an exception, for
+    /// which the 32-bit unwinder builds its tables.
     void Settle()
     {
-        Attempt(1);
-        Attempt(LONG_MAX);
+        for (const long number : {LONG_MAX, 1L, LONG_MAX})
+            Attempt(number);
     }
 
     const Road& m_road;

@@ -155,22 +155,22 @@ void ExpectAnyOrder(const Road& road, std::size_t leastCount)
     }
 }
 
-TEST(ReleaseOrder, OfABrowser)
+TEST(BrowserReleaseOrder, IsFree)
 {
     ExpectAnyOrder(kBrowserRoad, 25);
 }
 
-TEST(ReleaseOrder, OfAPropertyList)
+TEST(ListReleaseOrder, IsFreeForAPropertyList)
 {
     ExpectAnyOrder(kPropertyListRoad, 10);
 }
 
-TEST(ReleaseOrder, OfAnImportletManager)
+TEST(ListReleaseOrder, IsFreeForAnImportletManager)
 {
     ExpectAnyOrder(kImportletRoad, 10);
 }
 
-TEST(ReleaseOrder, OfADataStoreBrowser)
+TEST(ListReleaseOrder, IsFreeForADataStoreBrowser)
 {
     ExpectAnyOrder(kDataStoreRoad, 10);
 }
