@@ -1,11 +1,10 @@
 #include "support/Script.h"
 
-#include "base/ScopeExit.h"
+#include "main/TempFolder.h"
 #include "support/Program.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -30,12 +29,11 @@ ScriptOutput RunScriptFile(const String& path)
 
 ScriptOutput RunScript(std::string_view source)
 {
-    const auto path =
-        std::filesystem::temp_directory_path() / FormatString(L"script%lu.vbs", GetCurrentProcessId()).c_str();
-    std::ofstream(path) << source << "\nWScript.Echo \"" << kLastLine << "\"\n";
-    const ScopeExit remove([&] { DeleteFileW(path.c_str()); });
+    const TempFolder folder;
+    const String path = folder.Path(L"script.vbs");
+    std::ofstream(path.c_str()) << source << "\nWScript.Echo \"" << kLastLine << "\"\n";
 
-    ScriptOutput lines = RunScriptFile(path.c_str());
+    ScriptOutput lines = RunScriptFile(path);
     if (!lines.empty() && lines.back() == kLastLine)
         lines.pop_back();
     else
