@@ -22,7 +22,6 @@ enum BrowserStatus : int
     eBrowserTreesEmpty = 1061,
     eBrowserNoDataCache = 1100,
     eBrowserUnknownNode = 1200,
-    eBrowserIndexTooLarge = 1201,
     eBrowserNotListable = 1202,
     eBrowserNotMarkable = 1203,
     eBrowserNoFilterFile = 1303,
