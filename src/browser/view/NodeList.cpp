@@ -84,16 +84,17 @@ CNodeList::Cursor CNodeList::NearestCursor(int index) const noexcept
 }
 
 /// A host that reads one element mostly reads them all, and would spend more time waiting for each node and its
-/// instance to come from memory than on anything else. The instance's address is in the node, so that is fetched first.
+/// instance to come from memory than on anything else. When a batch is asked for together, the waits overlap.
 void CNodeList::Prefetch(int place) const noexcept
 {
-    constexpr int kLead = 4;
-    if (place + 2 * kLead >= Size())
+    constexpr int kBatch = 32;
+    if (place % kBatch != 0)
         return;
-    if (const CBrowseNode* later = m_nodes[place + 2 * kLead])
-        __builtin_prefetch(&later->m_subject);
-    if (const CBrowseNode* soon = m_nodes[place + kLead])
-        __builtin_prefetch(soon->GetInstance());
+    for (int next = place + 1; next <= place + kBatch && next < Size(); ++next)
+    {
+        if (m_nodes[next])
+            __builtin_prefetch(m_nodes[next]->GetInstance());
+    }
 }
 
 CBrowseNode* CNodeList::InstanceAt(int index) const noexcept
