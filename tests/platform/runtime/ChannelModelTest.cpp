@@ -215,6 +215,23 @@ TEST_F(RuntimeChannels, PropertiesAreTheInstancesAttributes)
     EXPECT_EQ(SizeOf(force), 2);
 }
 
+/// At the square of this size the test would not end.
+TEST_F(RuntimeChannels, ManyChannelsAreRemovedOneByOneInLinearTime)
+{
+    constexpr int kCount = 200'000;
+    constexpr long kFirstAdded = 3;
+    for (int index = 0; index < kCount; ++index)
+    {
+        ComPtr<IChannelImpl> added;
+        ASSERT_EQ(m_channels->Add(FormatString(L"c%d", index), eI32, added.put()), S_OK);
+    }
+    for (int index = 1; index < kCount; ++index)
+        ASSERT_EQ(m_channels->Remove(kFirstAdded), S_OK);
+
+    EXPECT_EQ(NamesOf(InstanceOf(*m_cache, L"Group", 1).PeekValues(L"channels").As<ToInstDa*>()),
+              L"Time force Label c199999");
+}
+
 TEST_F(RuntimeChannels, ChildrenCanBeSortedLimitedAndTransported)
 {
     const auto children = Get(m_group, &IChannelGroupImpl::GetChildren);
