@@ -1,28 +1,31 @@
 #include "ImageStamps.h"
 
-#include <winkit/Painting.h>
+#include <utility>
 
 namespace widgets
 {
 
-void ImageStamps::Draw(HIMAGELIST images, int index, CSize size, const CRect& place)
+ImageStamps::ImageStamps(HDC target, HIMAGELIST images, CSize size) noexcept
+    : m_target(target), m_images(images), m_size(size)
 {
-    if (!images || index < 0 || place.IsEmpty())
+    m_held.fill(-1);
+}
+
+void ImageStamps::Draw(int index, const CRect& place) noexcept
+{
+    if (!m_images || index < 0 || place.IsEmpty())
         return;
 
-    UniqueBitmap& stamp = m_stamps[{images, index}];
-    const bool isNew = !stamp;
-    if (isNew)
-        stamp.reset(CreateCompatibleBitmap(m_target, size.cx, size.cy));
-
-    const CSelectedObject selected(m_source.get(), stamp.get());
-    if (isNew)
+    const int slot = index % kSlots;
+    const CRect stamp(CPoint(slot * m_size.cx, 0), m_size);
+    if (std::exchange(m_held[slot], index) != index)
     {
-        FillSolidRect(m_source.get(), {CPoint(), size}, m_background);
-        ImageList_Draw(images, index, m_source.get(), 0, 0, ILD_TRANSPARENT);
+        FillSolidRect(m_source.get(), stamp, GetSysColor(COLOR_WINDOW));
+        ImageList_Draw(m_images, index, m_source.get(), stamp.left, stamp.top, ILD_TRANSPARENT);
     }
-    BitBlt(m_target, place.left, place.top + (place.Height() - size.cy) / 2, size.cx, size.cy, m_source.get(), 0, 0,
-           SRCCOPY);
+
+    const int top = place.top + (place.Height() - m_size.cy) / 2;
+    BitBlt(m_target, place.left, top, m_size.cx, m_size.cy, m_source.get(), stamp.left, stamp.top, SRCCOPY);
 }
 
 } // namespace widgets

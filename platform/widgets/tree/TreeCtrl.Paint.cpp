@@ -24,7 +24,8 @@ public:
           m_metrics(tree.m_metrics),
           m_dc(dc),
           m_font(dc, tree.GetFont()),
-          m_images(dc, GetSysColor(COLOR_WINDOW)),
+          m_images(dc, tree.m_images, m_metrics.image),
+          m_stateImages(dc, tree.m_stateImages, m_metrics.stateImage),
           m_style(tree.GetStyle()),
           m_hasFocus(tree.HasFocus())
     {
@@ -88,8 +89,8 @@ private:
             DrawButton(parts.button.Center(), m_items.IsExpanded(item));
 
         const TreeItemLook look = m_tree.LookOf(m_items.Data(item));
-        m_images.Draw(m_tree.m_stateImages, look.stateImage, m_metrics.stateImage, parts.stateIcon);
-        m_images.Draw(m_tree.m_images, look.image, m_metrics.image, parts.icon);
+        m_stateImages.Draw(look.stateImage, parts.stateIcon);
+        m_images.Draw(look.image, parts.icon);
         DrawItemLabel(item, parts.cell);
     }
 
@@ -151,6 +152,7 @@ private:
     HDC m_dc;
     CSelectedObject m_font;
     ImageStamps m_images;
+    ImageStamps m_stateImages;
     DWORD m_style;
     bool m_hasFocus;
 };
@@ -187,7 +189,8 @@ CImageList TreeCtrl::CreateDragImage(TreeItem item)
         const CSelectedObject canvas(dc.get(), bitmap.get());
         const CSelectedObject font(dc.get(), GetFont());
         FillSolidRect(dc.get(), icon, kTransparent);
-        ImageStamps(dc.get(), kTransparent).Draw(m_images, LookOf(m_items.Data(item)).image, m_metrics.image, icon);
+        if (const int index = LookOf(m_items.Data(item)).image; m_images && index >= 0)
+            ImageList_Draw(m_images, index, dc.get(), 0, (size.cy - m_metrics.image.cy) / 2, ILD_TRANSPARENT);
         FillSolidRect(dc.get(), label, GetSysColor(COLOR_HIGHLIGHT));
         DrawLabel(dc.get(), text, label.Inflated(-kTextMargin, 0), kCellFormat, GetSysColor(COLOR_HIGHLIGHTTEXT));
     }
