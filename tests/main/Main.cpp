@@ -1,12 +1,16 @@
 #include "base/UniqueHandle.h"
+#include "main/Progress.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <thread>
 
 namespace
 {
+
+std::atomic<bool> g_hasProgressed = false;
 
 /// Ends the program when one test takes too long, as it does when it meets a message box that it did not expect.
 class Watchdog : public testing::EmptyTestEventListener
@@ -14,9 +18,13 @@ class Watchdog : public testing::EmptyTestEventListener
 public:
     void OnTestStart(const testing::TestInfo&) override
     {
+        g_hasProgressed = false;
         m_thread = std::thread([this] {
-            if (WaitForSingleObject(m_testEnded.get(), kTimeoutMs) == WAIT_TIMEOUT)
-                GiveUp();
+            while (WaitForSingleObject(m_testEnded.get(), kTimeoutMs) == WAIT_TIMEOUT)
+            {
+                if (!g_hasProgressed.exchange(false))
+                    GiveUp();
+            }
         });
     }
 
@@ -43,6 +51,11 @@ private:
 };
 
 } // namespace
+
+void ReportProgress() noexcept
+{
+    g_hasProgressed = true;
+}
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,6 @@
 // Memory runs out at one allocation of a road after the other.
 //
-// The tests take every so many allocations. PORV_ALLOCATIONS="FIRST STEP" chooses others: runs with "1 16" up to
-// "16 16" take them all, and each ends before the watchdog loses patience.
+// The tests take every so many allocations. PORV_ALLOCATIONS="FIRST STEP" chooses others: "1 1" is all of them.
 
 #include "Roads.h"
 #include "Shortage.h"

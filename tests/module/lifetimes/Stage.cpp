@@ -1,6 +1,7 @@
 #include "Stage.h"
 
 #include "base/hv/qar/osdep/WholeFile.h"
+#include "main/Progress.h"
 #include "support/Exports.h"
 #include "support/Pump.h"
 #include "support/TestCache.h"
@@ -58,6 +59,7 @@ Stage::~Stage()
 
 std::unique_ptr<CControlHost> Stage::Embed(const wchar_t* progId) const
 {
+    ReportProgress();
     auto host = std::make_unique<CControlHost>();
     if (!host->CreateControl(ClassOf(progId), m_window.Filling()))
         ThrowHResult(E_FAIL);
