@@ -1,5 +1,6 @@
 #include "framework/xml/XmlParser.h"
 
+#include "base/Guard.h"
 #include "framework/xml/XercesMemory.h"
 
 #include <xercesc/parsers/SAXParser.hpp>
@@ -10,30 +11,60 @@
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include <exception>
 #include <new>
+#include <stdexcept>
 
 namespace
 {
 
-/// Xerces cannot recover from a start that has failed half way, so the memory for that, 630 KB, is taken first.
+/// Xerces cannot be trusted to recover from a start that runs out of memory, so what that needs, 630 KB, is taken
+/// first.
 constexpr std::size_t kStartingReserve = 1024 * 1024;
 /// Enough for the parser and a short text.
 constexpr std::size_t kParsingReserve = 320 * 1024;
+
+/// Xerces's own handler ends the process.
+class ThrowingPanicHandler final : public xercesc::PanicHandler
+{
+public:
+    void panic(const PanicReasons reason) override
+    {
+        // It panics from within the handler of what has failed.
+        if (const std::exception_ptr cause = std::current_exception())
+            std::rethrow_exception(cause);
+        throw std::runtime_error(getPanicReasonString(reason));
+    }
+};
 
 /// Starting Xerces costs more than most parses, so it stays started until the module is unloaded.
 class XercesSession
 {
 public:
-    static void Ensure() { static const XercesSession session; }
+    static void Ensure()
+    {
+        static const XercesSession session;
+        ThrowIfFailed(session.m_start);
+    }
 
 private:
     XercesSession()
     {
-        xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale, nullptr, nullptr, &m_memory);
+        m_start = GuardHResult([&] {
+            xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale, nullptr, &m_panicHandler,
+                                                  &m_memory);
+        });
     }
 
-    ~XercesSession() { xercesc::XMLPlatformUtils::Terminate(); }
+    ~XercesSession()
+    {
+        if (SUCCEEDED(m_start))
+            xercesc::XMLPlatformUtils::Terminate();
+    }
 
+    /// Two small objects bypass the reserve. A start that fails at them can be neither repeated nor undone.
+    HRESULT m_start = E_FAIL;
+    ThrowingPanicHandler m_panicHandler;
     CXercesMemory m_memory{kStartingReserve};
 };
 
