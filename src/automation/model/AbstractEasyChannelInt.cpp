@@ -8,33 +8,33 @@
 using hv::orv::easyImpl::IChannelImpl;
 
 template <class Dual, class Impl>
-HRESULT tAbstractEasyChannelInt<Dual, Impl>::get_Size(long* size) noexcept
+HRESULT CAbstractEasyChannelInt<Dual, Impl>::get_Size(long* size) noexcept
 {
     return size ? this->GetModelImpl().GetSize(size) : E_POINTER;
 }
 
 template <class Dual, class Impl>
-HRESULT tAbstractEasyChannelInt<Dual, Impl>::get_ChannelGroup(IChannelGroup** group) noexcept
+HRESULT CAbstractEasyChannelInt<Dual, Impl>::get_ChannelGroup(IChannelGroup** group) noexcept
 {
     return this->template ReturnWrapped<CChannelGroupInt>(group, &IChannelImpl::GetChannelGroup);
 }
 
 template <class Dual, class Impl>
-HRESULT tAbstractEasyChannelInt<Dual, Impl>::get_DataType(long* type) noexcept
+HRESULT CAbstractEasyChannelInt<Dual, Impl>::get_DataType(long* type) noexcept
 {
     return type ? this->GetModelImpl().GetDataType(type) : E_POINTER;
 }
 
 template <class Dual, class Impl>
-String tAbstractEasyChannelInt<Dual, Impl>::NameOfDataType(const DispatchCall& call)
+String CAbstractEasyChannelInt<Dual, Impl>::NameOfDataType(const DispatchCall& call)
 {
     long type = hv::orv::eNoType;
-    call.Object<tAbstractEasyChannelInt>().get_DataType(&type);
+    call.Object<CAbstractEasyChannelInt>().get_DataType(&type);
     return DataTypeName(type);
 }
 
 template <class Dual, class Impl>
-const DispatchTable& tAbstractEasyChannelInt<Dual, Impl>::GetDispatchTable() const
+const DispatchTable& CAbstractEasyChannelInt<Dual, Impl>::GetDispatchTable() const
 {
     static const DispatchTable table{
         tORVElementInt<Dual>::GetDispatchTable(),
@@ -47,5 +47,5 @@ const DispatchTable& tAbstractEasyChannelInt<Dual, Impl>::GetDispatchTable() con
     return table;
 }
 
-template class tAbstractEasyChannelInt<IChannel, IChannelImpl>;
-template class tAbstractEasyChannelInt<IImplicitChannel, IImplicitChannelImpl>;
+template class CAbstractEasyChannelInt<IChannel, IChannelImpl>;
+template class CAbstractEasyChannelInt<IImplicitChannel, IImplicitChannelImpl>;

@@ -4,7 +4,7 @@
 
 /// What plain and implicit channels have in common.
 template <class Dual, class Impl>
-class tAbstractEasyChannelInt : public tChannelModelInt<Dual, Impl, IAbstractChannel, IAbstractEasyChannel>
+class CAbstractEasyChannelInt : public tChannelModelInt<Dual, Impl, IAbstractChannel, IAbstractEasyChannel>
 {
 public:
     using tChannelModelInt<Dual, Impl, IAbstractChannel, IAbstractEasyChannel>::tChannelModelInt;

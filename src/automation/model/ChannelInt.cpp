@@ -39,7 +39,7 @@ HRESULT CChannelInt::SetValueByNumber(long number, VARIANT value)
 const DispatchTable& CChannelInt::GetDispatchTable() const
 {
     static const DispatchTable table{
-        tAbstractEasyChannelInt::GetDispatchTable(),
+        CAbstractEasyChannelInt::GetDispatchTable(),
         {
             Getter(1, L"Values", &CChannelInt::GetValueByNumber)
                 .Raises(E_NOTIMPL, IDS_NOT_LOADED)

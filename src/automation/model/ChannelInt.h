@@ -3,10 +3,10 @@
 #include "automation/model/AbstractEasyChannelInt.h"
 
 /// A channel whose values are stored. The dual interface counts them from 0, `IDispatch` from 1.
-class CChannelInt final : public tAbstractEasyChannelInt<IChannel, hv::orv::easyImpl::IChannelImpl>
+class CChannelInt final : public CAbstractEasyChannelInt<IChannel, hv::orv::easyImpl::IChannelImpl>
 {
 public:
-    using tAbstractEasyChannelInt::tAbstractEasyChannelInt;
+    using CAbstractEasyChannelInt::CAbstractEasyChannelInt;
 
     HRESULT STDMETHODCALLTYPE get_Values(long index, VARIANT* value) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Values(long index, VARIANT value) noexcept override;

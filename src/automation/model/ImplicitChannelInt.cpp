@@ -45,7 +45,7 @@ HRESULT CImplicitChannelInt::put_Increment(VARIANT value) noexcept
 const DispatchTable& CImplicitChannelInt::GetDispatchTable() const
 {
     static const DispatchTable table{
-        tAbstractEasyChannelInt::GetDispatchTable(),
+        CAbstractEasyChannelInt::GetDispatchTable(),
         {
             // Hides the plain channel's row, whose message about data that is not loaded does not apply here.
             Getter(2, L"Size", &IImplicitChannel::get_Size),

@@ -3,10 +3,10 @@
 #include "automation/model/AbstractEasyChannelInt.h"
 
 /// A channel whose values follow from a start value and an increment.
-class CImplicitChannelInt final : public tAbstractEasyChannelInt<IImplicitChannel, IImplicitChannelImpl>
+class CImplicitChannelInt final : public CAbstractEasyChannelInt<IImplicitChannel, IImplicitChannelImpl>
 {
 public:
-    using tAbstractEasyChannelInt::tAbstractEasyChannelInt;
+    using CAbstractEasyChannelInt::CAbstractEasyChannelInt;
 
     HRESULT STDMETHODCALLTYPE get_Size(long* size) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Size(long size) noexcept override;
