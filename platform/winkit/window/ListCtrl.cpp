@@ -161,7 +161,7 @@ CRect CListCtrl::GetCellRect(int row, int column) const noexcept
     return {cell.left - scrolled, line.top, cell.right - scrolled, line.bottom};
 }
 
-CListCtrl::Hit CListCtrl::HitTest(CPoint client) const noexcept
+CListCtrl::Hit CListCtrl::HitTestEx(CPoint client) const noexcept
 {
     LVHITTESTINFO test{};
     test.pt = client;

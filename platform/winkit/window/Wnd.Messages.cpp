@@ -62,7 +62,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnPaint();
         break;
     case WM_ERASEBKGND:
-        return OnEraseBkgnd(reinterpret_cast<HDC>(wParam));
+        return OnEraseBackground(reinterpret_cast<HDC>(wParam));
     case WM_SETFONT:
         link->font = reinterpret_cast<HFONT>(wParam);
         Default();

@@ -5,7 +5,7 @@
 bool CAttrList::Create(const CRect& rect, HWND parent, UINT id)
 {
     const auto textAt = [this](CPoint point) {
-        const Hit hit = HitTest(point);
+        const Hit hit = HitTestEx(point);
         return GetToolTipText(hit.row, hit.column);
     };
     return CIBrowseXList::Create(rect, parent, id) && m_toolTip.Create(*this, textAt);
@@ -28,7 +28,7 @@ LRESULT CAttrList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_MOUSEMOVE)
     {
-        const Hit hit = HitTest(CPoint::FromLParam(lParam));
+        const Hit hit = HitTestEx(CPoint::FromLParam(lParam));
         m_toolTip.SetHotPart(MAKELPARAM(hit.row, hit.column));
     }
     m_toolTip.Relay(message, wParam, lParam);

@@ -157,7 +157,7 @@ bool CIBrowseXList::OnReflectedNotify(NMHDR& header, LRESULT& result)
     }
     else if (header.code == NM_CLICK)
     {
-        const Hit hit = HitTest(reinterpret_cast<NMITEMACTIVATE&>(header).ptAction);
+        const Hit hit = HitTestEx(reinterpret_cast<NMITEMACTIVATE&>(header).ptAction);
         if (hit.column == 0 && (hit.flags & LVHT_ONITEM) == LVHT_ONITEMSTATEICON)
             Defer([this, node = Table().NodeAt(hit.row)] { ToggleMark(node); });
     }

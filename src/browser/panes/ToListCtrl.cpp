@@ -196,7 +196,7 @@ int ToListCtrl::ItemFromPoint(CPoint& screen) const
 {
     if (screen != kKeyboardPoint)
     {
-        const Hit hit = HitTest(ScreenToClient(screen));
+        const Hit hit = HitTestEx(ScreenToClient(screen));
         return hit.flags & LVHT_NOWHERE ? CListTable::kNone : hit.row;
     }
 

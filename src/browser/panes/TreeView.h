@@ -15,7 +15,7 @@ public:
 
 protected:
     void OnSize(UINT type, CSize client) override;
-    bool OnEraseBkgnd(HDC) override { return true; }
+    bool OnEraseBackground(HDC) override { return true; }
     void OnSetFont(HFONT font) override { m_tree.SetFont(font); }
     void OnSetFocus(HWND) override { m_tree.SetFocus(); }
 

@@ -93,12 +93,12 @@ void CFilterFrameDialog::OnSize(UINT type, CSize client)
     m_frame.MoveWindow(GetItemRect(IDC_QUERY_PLACEHOLDER));
 }
 
-bool CFilterFrameDialog::OnEraseBkgnd(HDC dc)
+bool CFilterFrameDialog::OnEraseBackground(HDC dc)
 {
     const CSavedDC saved(dc);
     const CRect frame = ScreenToClient(m_frame.GetWindowRect());
     ExcludeClipRect(dc, frame.left, frame.top, frame.right, frame.bottom);
-    return CNSFlexDialog::OnEraseBkgnd(dc);
+    return CNSFlexDialog::OnEraseBackground(dc);
 }
 
 void CFilterFrameDialog::SavePlacement() const

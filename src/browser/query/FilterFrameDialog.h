@@ -31,7 +31,7 @@ protected:
     void OnDestroy() override;
     void OnHelp(const HELPINFO*) override { ShowHelp(); }
     void OnSize(UINT type, CSize client) override;
-    bool OnEraseBkgnd(HDC dc) override;
+    bool OnEraseBackground(HDC dc) override;
 
 private:
     void CreateFrame();

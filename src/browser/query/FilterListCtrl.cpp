@@ -119,6 +119,6 @@ bool CFilterAttribCtrl::OnReflectedNotify(NMHDR& header, LRESULT& result)
     if (header.code != NM_CLICK)
         return CFilterListCtrl::OnReflectedNotify(header, result);
     if (Callback())
-        Callback()->OnListClick(HitTest(reinterpret_cast<NMITEMACTIVATE&>(header).ptAction));
+        Callback()->OnListClick(HitTestEx(reinterpret_cast<NMITEMACTIVATE&>(header).ptAction));
     return true;
 }

@@ -136,7 +136,7 @@ void CMyListCtrl::OnKeyDown(UINT key)
 
 void CMyListCtrl::OnLButtonDown(UINT, CPoint point)
 {
-    const Hit hit = HitTest(point);
+    const Hit hit = HitTestEx(point);
     // An editor, perhaps of another list, must have stored its text before the selection changes.
     SetFocus();
     Default();

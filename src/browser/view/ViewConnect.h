@@ -182,7 +182,7 @@ public:
 protected:
     bool OnCreateClient(const CREATESTRUCTW& creation) override;
     void OnPaint() override;
-    bool OnEraseBkgnd(HDC) override { return true; }
+    bool OnEraseBackground(HDC) override { return true; }
     void OnSetFont(HFONT font) override;
     void OnSetFocus(HWND previous) override;
 

@@ -30,7 +30,7 @@ protected:
     HRESULT SetFontProperty(IFontDisp* font) noexcept;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    bool OnEraseBkgnd(HDC) override { return true; }
+    bool OnEraseBackground(HDC) override { return true; }
     void OnFontChanged() override;
 
 private:

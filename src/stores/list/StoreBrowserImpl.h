@@ -66,7 +66,7 @@ public:
 
     ComPtr<ElementsDual> GetElements() final { return MakeObject<CollectionInt>(m_collection); }
     ComPtr<ElementDual> GetFocusedElement() final { return Wrap(FindFocused()); }
-    ComPtr<ElementDual> GetElementAt(CPoint client) final { return Wrap(ElementOfRow(m_list.HitTest(client).row)); }
+    ComPtr<ElementDual> GetElementAt(CPoint client) final { return Wrap(ElementOfRow(m_list.HitTestEx(client).row)); }
 
     String GetFocusedName() const final
     {

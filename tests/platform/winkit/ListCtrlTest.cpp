@@ -59,10 +59,10 @@ TEST_F(ListCtrl, CellsAreFoundAfterReorderingAndScrolling)
     const CRect cell = list.GetCellRect(1, 0);
     EXPECT_EQ(cell.left, 240);
     EXPECT_EQ(cell.Width(), 200);
-    EXPECT_EQ(list.HitTest(cell.Center()).column, 0);
-    EXPECT_EQ(list.HitTest(list.GetCellRect(1, 1).Center()).column, 1);
-    EXPECT_EQ(list.HitTest(cell.Center()).row, 1);
-    EXPECT_EQ(list.HitTest({50, 200}).row, -1);
+    EXPECT_EQ(list.HitTestEx(cell.Center()).column, 0);
+    EXPECT_EQ(list.HitTestEx(list.GetCellRect(1, 1).Center()).column, 1);
+    EXPECT_EQ(list.HitTestEx(cell.Center()).row, 1);
+    EXPECT_EQ(list.HitTestEx({50, 200}).row, -1);
 
     Click(list.ClientToScreen(list.GetCellRect(0, 1).Center()));
     Click(list.ClientToScreen(list.GetCellRect(2, 1).Center()), {VK_CONTROL});

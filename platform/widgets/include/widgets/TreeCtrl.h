@@ -130,7 +130,7 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(UINT type, CSize client) override;
     void OnPaint() override;
-    bool OnEraseBkgnd(HDC) override { return true; }
+    bool OnEraseBackground(HDC) override { return true; }
     void OnSetFont(HFONT) override;
     void OnSetFocus(HWND previous) override;
     void OnKillFocus(HWND) override { Repaint(); }

@@ -90,7 +90,7 @@ public:
     /// `part` is one of the LVIR_ values.
     CRect GetItemRect(int row, int part = LVIR_BOUNDS) const noexcept;
     CRect GetCellRect(int row, int column) const noexcept;
-    Hit HitTest(CPoint client) const noexcept;
+    Hit HitTestEx(CPoint client) const noexcept;
     bool EnsureVisible(int row, bool partly = false) noexcept { return SendMessage(LVM_ENSUREVISIBLE, row, partly); }
     void Scroll(CSize by) noexcept { SendMessage(LVM_SCROLL, by.cx, by.cy); }
 

@@ -131,7 +131,7 @@ protected:
     virtual void OnSize(UINT /*type*/, CSize /*client*/) { Default(); }
     virtual void OnGetMinMaxInfo(MINMAXINFO&) { Default(); }
     virtual void OnPaint() { Default(); }
-    virtual bool OnEraseBkgnd(HDC) { return Default(); }
+    virtual bool OnEraseBackground(HDC) { return Default(); }
     /// Runs after the default handling, when `GetFont` answers the new font.
     virtual void OnSetFont(HFONT) {}
     virtual void OnSetFocus(HWND /*previous*/) { Default(); }
