@@ -185,7 +185,7 @@ void CIBrowseXList::ToggleMark(CBrowseNode* clicked)
     // Marks add and remove rows, so the nodes are taken first.
     std::vector<CBrowseNode*> nodes;
     const std::vector<int> selected = GetSelectedRows();
-    if (std::ranges::binary_search(selected, Table().Find(clicked)))
+    if (std::ranges::binary_search(selected, Table().FindItemByData(clicked)))
         std::ranges::transform(selected, back_inserter(nodes), [&](int row) { return Table().NodeAt(row); });
     else
         nodes.push_back(clicked);

@@ -31,7 +31,7 @@ public:
     void AddItems(std::span<const CListItemInfo> items) override;
     void AddItem(const CListItemInfo& item) override;
     void RemoveNode(const CBrowseNode* node) override;
-    bool Contains(const CBrowseNode* node) const override { return Table().Find(node) != CListTable::kNone; }
+    bool Contains(const CBrowseNode* node) const override { return Table().FindItemByData(node) != CListTable::kNone; }
     void SetMarkState(const CBrowseNode* node, MarkState state) override;
     void ClearSelection() override;
     void Clear() override { ClearRows(); }

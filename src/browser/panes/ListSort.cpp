@@ -26,7 +26,7 @@ struct SortKey
     std::wstring_view text = {};
 };
 
-int Compare(const SortKey& key, const SortKey& other) noexcept
+int CompareCells(const SortKey& key, const SortKey& other) noexcept
 {
     if (key.kind != other.kind)
         return key.kind < other.kind ? -1 : 1;
@@ -88,11 +88,12 @@ public:
         for (SortKey& key : keys)
             key = ReadKey(key.row, m_table.ColumnAt(columns.front()));
         std::ranges::stable_sort(
-            keys, [&](const SortKey& key, const SortKey& other) { return m_sign * Compare(key, other) < 0; });
+            keys, [&](const SortKey& key, const SortKey& other) { return m_sign * CompareCells(key, other) < 0; });
 
         for (auto run = keys.begin(); run != keys.end();)
         {
-            const auto end = std::find_if(run + 1, keys.end(), [&](const SortKey& key) { return Compare(*run, key); });
+            const auto end =
+                std::find_if(run + 1, keys.end(), [&](const SortKey& key) { return CompareCells(*run, key); });
             Sort({run, end}, columns.subspan(1));
             run = end;
         }

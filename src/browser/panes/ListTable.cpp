@@ -28,7 +28,7 @@ CBrowseNode* CListTable::NodeAt(int row) const noexcept
     return row >= 0 && row < RowCount() ? m_rows[row].node : nullptr;
 }
 
-int CListTable::Find(const CBrowseNode* node) const noexcept
+int CListTable::FindItemByData(const CBrowseNode* node) const noexcept
 {
     const auto found = m_rowOf.find(node);
     return found == m_rowOf.end() ? kNone : found->second;
@@ -59,7 +59,7 @@ bool CListTable::Add(const Row& row, std::wstring name)
 
 bool CListTable::Remove(const CBrowseNode* node) noexcept
 {
-    const int row = Find(node);
+    const int row = FindItemByData(node);
     if (row == kNone)
         return false;
     m_rowOf.erase(node);
@@ -69,7 +69,7 @@ bool CListTable::Remove(const CBrowseNode* node) noexcept
 
 bool CListTable::SetStateImage(const CBrowseNode* node, int image) noexcept
 {
-    const int row = Find(node);
+    const int row = FindItemByData(node);
     return row != kNone && std::exchange(m_rows[row].stateImage, image) != image;
 }
 

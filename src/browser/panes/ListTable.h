@@ -42,7 +42,7 @@ public:
     std::span<const Row> Rows() const noexcept { return m_rows; }
     /// Null for a gap, and for a row that is not there.
     CBrowseNode* NodeAt(int row) const noexcept;
-    int Find(const CBrowseNode* node) const noexcept;
+    int FindItemByData(const CBrowseNode* node) const noexcept;
     std::wstring_view TextAt(int row, int column) const noexcept;
 
     // These tell whether anything changed.

@@ -6,14 +6,14 @@ bool CExpandableListCtrl::CreateReport(const CRect& rect, HWND parent, UINT id, 
     return CWnd::Create({.parent = parent, .rect = rect, .id = id, .style = kStyle | extraStyle});
 }
 
-int CExpandableListCtrl::GetHeaderHeight() const noexcept
+CRect CExpandableListCtrl::GetHeaderRect() const noexcept
 {
     // Asked for, since a list that is still too low cuts its header short.
-    RECT room = {0, 0, SHRT_MAX, SHRT_MAX};
+    RECT room = {0, 0, GetClientRect().Width(), SHRT_MAX};
     WINDOWPOS position{};
     HDLAYOUT layout = {&room, &position};
     Header_Layout(GetHeader(), &layout);
-    return position.cy;
+    return {CPoint(position.x, position.y), CSize(position.cx, position.cy)};
 }
 
 HFONT CExpandableListCtrl::GetHeaderFont() const noexcept

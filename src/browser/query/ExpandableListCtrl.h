@@ -16,7 +16,7 @@ public:
     /// The width in which every row shows in full; 0 for a list that does not tell.
     virtual int GetRequiredWidth() const { return 0; }
 
-    int GetHeaderHeight() const noexcept;
+    CRect GetHeaderRect() const noexcept;
     HFONT GetHeaderFont() const noexcept;
 
 protected:

@@ -24,7 +24,7 @@ void CExpandableListView::OnSize(UINT, CSize client)
 {
     if (!m_list)
         return;
-    const int buttonHeight = std::min<int>(m_list->GetHeaderHeight(), client.cy);
+    const int buttonHeight = std::min<int>(m_list->GetHeaderRect().Height(), client.cy);
     m_button.MoveWindow({0, 0, client.cx, buttonHeight});
     m_list->MoveWindow({0, buttonHeight, client.cx, client.cy});
 }
