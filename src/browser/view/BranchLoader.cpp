@@ -264,7 +264,7 @@ CBrowseNode& CBranchLoader::PlaceInstance(CBrowseNode& parent, ToInstDa* element
         parent.AddChild(*node);
         node->secondText = entry.entityName.view();
         node->listable = AbilitiesOf(*node).listable;
-        m_selection.InheritSelection(*node);
+        m_selection.CopyTwinFlags(*node);
         m_marks.SetMarkable(*node, AbilitiesOf(*node).markable);
         // A hidden node may be marked only because its children were, which says nothing about a newcomer.
         m_marks.InheritMark(*node, m_rereading ? parent.ShownNode() : parent);

@@ -16,6 +16,12 @@ CBrowseNode* OtherMarkableTwin(const CBrowseNode& node)
     return node.FindTwin([&](const CBrowseNode& twin) { return &twin != &node && twin.IsMarkable(); });
 }
 
+MarkState GetTwinMarkState(const CBrowseNode& node)
+{
+    const CBrowseNode* twin = OtherMarkableTwin(node);
+    return twin ? twin->GetMarkState() : MarkState::Unmarked;
+}
+
 } // namespace
 
 CNodeMarks::CNodeMarks(CTreeController& trees, CListController& lists, CAttributeRows& rows) noexcept
@@ -114,11 +120,9 @@ void CNodeMarks::SetMarkable(CBrowseNode& node, bool markable)
     if (markable == node.IsMarkable())
         return;
 
-    const CBrowseNode* twin = OtherMarkableTwin(node);
-    const MarkState shared = twin ? twin->GetMarkState() : MarkState::Unmarked;
     const bool wasMarked = node.IsMarked();
     Forget(node);
-    node.SetMarkState(markable ? shared : MarkState::None);
+    node.SetMarkState(markable ? GetTwinMarkState(node) : MarkState::None);
     m_trees.SetMarkable(node.record.get(), markable);
     m_trees.SetMarkState(node.record.get(), node.GetMarkState());
     if (wasMarked != node.IsMarked())

@@ -20,7 +20,10 @@ void CNodeSelection::SetSelected(CBrowseNode& node, bool selected)
 {
     for (CBrowseNode* twin : node.GetTwins())
         twin->selected = selected;
-    ShowSelected(node, selected);
+    if (selected)
+        SelectTwinItems(node);
+    else
+        DeselectTwinItems(node);
     m_rows.Update(node);
 }
 
@@ -48,18 +51,19 @@ std::vector<CNodeRef> CNodeSelection::Replace(const std::vector<CBrowseNode*>& n
     return left;
 }
 
-void CNodeSelection::ShowSelected(const CBrowseNode& node, bool selected) noexcept
+void CNodeSelection::SelectTwinItems(const CBrowseNode& node) noexcept
 {
     for (const CBrowseNode* twin : node.GetTwins())
-    {
-        if (selected)
-            m_trees.SelectNode(twin->record.get());
-        else
-            m_trees.DeselectNode(twin->record.get());
-    }
+        m_trees.SelectNode(twin->record.get());
 }
 
-void CNodeSelection::InheritSelection(CBrowseNode& node) const noexcept
+void CNodeSelection::DeselectTwinItems(const CBrowseNode& node) noexcept
+{
+    for (const CBrowseNode* twin : node.GetTwins())
+        m_trees.DeselectNode(twin->record.get());
+}
+
+void CNodeSelection::CopyTwinFlags(CBrowseNode& node) const noexcept
 {
     node.selected = node.listable && m_selected.FindTwin(node);
 }

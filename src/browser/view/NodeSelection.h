@@ -18,10 +18,12 @@ public:
     /// that have left the list, in its order.
     std::vector<CNodeRef> Replace(const std::vector<CBrowseNode*>& nodes);
 
-    /// Changes the highlight of the twins' items alone.
-    void ShowSelected(const CBrowseNode& node, bool selected) noexcept;
+    // These change the highlight of the twins' items alone.
+    void SelectTwinItems(const CBrowseNode& node) noexcept;
+    void DeselectTwinItems(const CBrowseNode& node) noexcept;
+
     /// A new node is selected when its object is.
-    void InheritSelection(CBrowseNode& node) const noexcept;
+    void CopyTwinFlags(CBrowseNode& node) const noexcept;
     /// The node is about to be deleted: a listable twin takes over its place in the list.
     void Forget(CBrowseNode& node);
     void Clear() noexcept { m_selected.Clear(); }

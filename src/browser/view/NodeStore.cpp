@@ -24,13 +24,18 @@ CBrowseNode& CNodeStore::Create(const CBrowseNode::Subject& subject, std::wstrin
     m_nodes.emplace(node.get(), node);
 
     ScopeExit undo([&] { m_nodes.erase(node.get()); });
-    if (ObjectKey key = KeyOf(subject, text); key.object)
-    {
-        node->m_twins = &m_twins[std::move(key)];
-        node->m_twins->push_back(node.get());
-    }
+    RegisterTwin(*node);
     undo.Dismiss();
     return *node;
+}
+
+void CNodeStore::RegisterTwin(CBrowseNode& node)
+{
+    if (ObjectKey key = KeyOf(node.m_subject, node.text); key.object)
+    {
+        node.m_twins = &m_twins[std::move(key)];
+        node.m_twins->push_back(&node);
+    }
 }
 
 void CNodeStore::Destroy(CBrowseNode& node)

@@ -42,6 +42,7 @@ private:
     };
 
     static ObjectKey KeyOf(const CBrowseNode::Subject& subject, std::wstring_view text);
+    void RegisterTwin(CBrowseNode& node);
 
     std::unordered_map<const CBrowseNode*, std::shared_ptr<CBrowseNode>> m_nodes;
     std::unordered_map<ObjectKey, std::vector<CBrowseNode*>, HashObjectKey> m_twins;

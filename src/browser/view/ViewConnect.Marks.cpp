@@ -102,7 +102,7 @@ int CViewConnect::DeselectTwinItems(CBrowseNode* node)
 {
     if (!HasNode(node) || node->GetTwins().empty())
         return eBrowserUnknownNode;
-    m_selection.ShowSelected(*node, false);
+    m_selection.DeselectTwinItems(*node);
     return eBrowserOk;
 }
 

@@ -27,7 +27,11 @@ CViewConnect::CViewConnect(std::unique_ptr<ITNBConfig> config) : m_config(std::m
     m_filter.SetConfig(m_config.get());
     m_filter.SetDataBase(m_dataBase.get());
     m_trees.SetView(this);
+    CreateLayer();
+}
 
+void CViewConnect::CreateLayer()
+{
     if (!Create({.parent = HWND_MESSAGE, .rect = {{}, kFirstSize}, .text = L"ViewConnectionLayer"}))
         hv::orv::ThrowException(L"the browser's windows cannot be created", hv::orv::eStatusBrowserFailed);
 }

@@ -234,6 +234,7 @@ private:
         (m_callback->*report)(std::forward<Arguments>(arguments)...);
     }
 
+    void CreateLayer();
     void ResetViews();
     void RenewListEntities();
     int Connect();
