@@ -7,12 +7,14 @@
 class CILMElementCollImpl final : public tStoreElementColl<CILMElementImpl>
 {
 private:
+    static bool IsSystem(const ComPtr<IConfigurationNode>& storeType) { return storeType->GetBool(L"system"); }
+
     ConfigurationNodes ReadNodes() override
     {
         const ComPtr<IConfiguration> configuration = OpenDataStoreConfiguration();
         configuration->Refresh();
         ConfigurationNodes storeTypes = ListNodes(*configuration, L"/#data_store_manager.storetypes");
-        std::erase_if(storeTypes, [](const auto& storeType) { return storeType->GetBool(L"system"); });
+        std::erase_if(storeTypes, IsSystem);
         return storeTypes;
     }
 };

@@ -22,10 +22,7 @@ public:
         const std::vector<ComPtr<Element>> loaded = LoadElements(ReadNodes());
         Clear();
         for (const ComPtr<Element>& element : loaded)
-        {
-            if (this->Items().Append(element->GetName(), element))
-                element->SetOwner(this);
-        }
+            AddElement(element);
     }
 
     /// Null when there is none.
@@ -83,6 +80,13 @@ private:
             elements.back()->Load();
         }
         return elements;
+    }
+
+    /// Does nothing when the name is taken.
+    void AddElement(const ComPtr<Element>& element)
+    {
+        if (this->Items().Append(element->GetName(), element))
+            element->SetOwner(this);
     }
 
     void Clear() noexcept
