@@ -4,6 +4,7 @@
 
 #include <datacache/Filter.h>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -27,7 +28,12 @@ struct QueryDialogData
     std::vector<ToEntityDa*> entities;
     /// May be null.
     ToEntityDa* listTypeEntity = nullptr;
+    /// What the dialog shows and edits of each filter.
     FilterList filters;
+    /// Each filter as it came, with what the dialog cannot show, which is kept where the user does not edit.
+    FilterList given;
+    /// The filters of the entities that the dialog does not list, which are saved as they came.
+    std::map<const ToEntityDa*, ToFilterDa> others;
     /// The filter dialog's check box: conditions are carried along relations.
     bool combine = true;
 };

@@ -4,6 +4,7 @@
 #include "browser/model/IBrowseXFilter.h"
 
 #include "browser/model/EntityFilterGuard.h"
+#include "browser/model/FilterConjuncts.h"
 #include "browser/model/ITNBConfig.h"
 
 #include <algorithm>
@@ -33,7 +34,31 @@ void CIBrowseXFilter::ApplyFilterDialog()
     PropagateRootFilters();
 }
 
-void CIBrowseXFilter::PropagateRootFilters()
+bool CIBrowseXFilter::PropagateRootFilters()
+{
+    const bool kept = !WalkFromRoots().rewritten;
+    m_filters = CopyFiltersOf(m_config->GetListEntities());
+    return kept;
+}
+
+void CIBrowseXFilter::DropCarriedCriteria(EntityFilters& filters)
+{
+    std::map<const ToEntityDa*, std::set<String>> relations;
+    {
+        // The walk goes the same way whatever the filters are, and changes none while there are none.
+        const CStoreFiltersGuard restore(*m_dataBase);
+        m_dataBase->RemoveAllFilters();
+        relations = WalkFromRoots().relations;
+    }
+    for (auto& [entity, filter] : filters)
+    {
+        if (const auto found = relations.find(entity); found != relations.end())
+            DropCarriedParts(filter, found->second);
+    }
+    std::erase_if(filters, [](const auto& entry) { return entry.second.CountSelectCriterions() == 0; });
+}
+
+CIBrowseXFilter::Visited CIBrowseXFilter::WalkFromRoots()
 {
     Visited visited;
     for (int index = 1; index <= m_config->CountBrowseRoots(); ++index)
@@ -49,7 +74,7 @@ void CIBrowseXFilter::PropagateRootFilters()
         PropagateFilters(root, *entity, filter, visited, Direction::Down);
         ReplaceFilter(*entity, &filter);
     }
-    m_filters = CopyFiltersOf(m_config->GetListEntities());
+    return visited;
 }
 
 void CIBrowseXFilter::BuildSearchFilter()
@@ -94,6 +119,8 @@ void CIBrowseXFilter::PropagateFilters(const ToInstDa* element, ToEntityDa& enti
         if (!neighbour || !visited.elements.insert(neighbour).second)
             continue;
         const String relation = m_dataBase->GetStoreAttributeName(&entity, RelationTo(neighbour, element, direction));
+        if (!relation.empty())
+            visited.relations[&entity].insert(relation);
 
         for (ToEntityDa* related : EntitiesBeyond(entity, relation))
         {
@@ -106,7 +133,10 @@ void CIBrowseXFilter::PropagateFilters(const ToInstDa* element, ToEntityDa& enti
 
             // Only before the first: later it would take away what this walk has carried here.
             if (visited.renewed.insert(&entity).second && filter.IsCombined())
+            {
                 RemoveRelationCriteria(filter);
+                visited.rewritten = true;
+            }
             AppendRelatedCriteria(filter, relation, gathered);
             ReplaceFilter(entity, &filter);
         }

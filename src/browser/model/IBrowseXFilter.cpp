@@ -2,6 +2,7 @@
 
 #include "base/ScopeExit.h"
 #include "browser/model/EntityFilterGuard.h"
+#include "browser/model/FilterConjuncts.h"
 #include "browser/model/ITNBConfig.h"
 
 #include <algorithm>
@@ -26,8 +27,10 @@ EntityFilters FiltersOf(const QueryDialogData& dialog)
     EntityFilters filters;
     for (std::size_t i = 0; i < dialog.entities.size() && i < dialog.filters.size(); ++i)
     {
-        if (dialog.entities[i] && dialog.filters[i] && dialog.filters[i]->CountSelectCriterions() > 0)
-            filters.emplace(dialog.entities[i], *dialog.filters[i]);
+        const std::optional<ToFilterDa> given = i < dialog.given.size() ? dialog.given[i] : std::nullopt;
+        const std::optional<ToFilterDa> filter = MergeEdit(given, dialog.filters[i]);
+        if (dialog.entities[i] && filter && filter->CountSelectCriterions() > 0)
+            filters.emplace(dialog.entities[i], *filter);
     }
     return filters;
 }
@@ -39,17 +42,24 @@ bool IsAbout(const QueryDialogData& dialog, const ToStructureDa* cache)
                                [&](const ToEntityDa* entity) { return !entity || &entity->GetDastru() == cache; });
 }
 
-/// Gives the dialog what it can show of the filters, and reads from the rest whether they were combined.
+/// Gives the dialog what it can show of the filters, and the rest to keep; reads from them whether they were combined.
 void Fill(QueryDialogData& dialog, const EntityFilters& filters)
 {
-    dialog.filters = ListOf(filters, dialog.entities);
-    dialog.combine = AreFiltersCombined(dialog.filters);
-    for (std::optional<ToFilterDa>& filter : dialog.filters)
+    dialog.given = ListOf(filters, dialog.entities);
+    dialog.combine = AreFiltersCombined(dialog.given);
+    dialog.filters.clear();
+    for (const std::optional<ToFilterDa>& given : dialog.given)
     {
-        if (filter)
-            RemoveRelationCriteria(*filter);
-        if (filter && filter->CountSelectCriterions() == 0)
-            filter.reset();
+        std::optional<ToFilterDa> shown = given ? std::optional(ShownPart(*given)) : std::nullopt;
+        if (shown && shown->CountSelectCriterions() == 0)
+            shown.reset();
+        dialog.filters.push_back(std::move(shown));
+    }
+    dialog.others.clear();
+    for (const auto& [entity, filter] : filters)
+    {
+        if (std::ranges::find(dialog.entities, entity) == dialog.entities.end())
+            dialog.others.emplace(entity, filter);
     }
 }
 
@@ -87,6 +97,7 @@ void CIBrowseXFilter::ClearCopies() noexcept
 {
     m_filters.clear();
     m_searchFilters.clear();
+    m_otherFilters.clear();
     m_hasSnapshot = false;
 }
 
@@ -97,6 +108,8 @@ bool CIBrowseXFilter::TakeSnapshot()
     m_searchFilter.Reset();
     m_filters = CopyFiltersOf(m_config->GetListEntities());
     m_searchFilters = CopyFiltersOf(m_config->GetCurrentListEntities());
+    m_otherFilters = m_dataBase ? m_dataBase->CopyEntityFilters() : EntityFilters();
+    std::erase_if(m_otherFilters, [&](const auto& entry) { return m_filters.contains(entry.first); });
     m_hasSnapshot = !m_config->GetListEntities().empty();
     return true;
 }
@@ -134,7 +147,10 @@ int CIBrowseXFilter::RunDialog(QueryMode mode)
     QueryDialogData dialog{mode, {entities.begin(), entities.end()}, m_config->GetListTypeEntity()};
     EntityFilters& held = searching ? m_searchFilters : m_filters;
     const bool hadConditions = !held.empty();
-    Fill(dialog, held);
+    EntityFilters given = held;
+    if (!searching)
+        given.insert(m_otherFilters.begin(), m_otherFilters.end());
+    Fill(dialog, given);
 
     // The dialog's entities must outlast it, even if the host opens another store while it runs.
     const ComPtr<ToStructureDa> cache = m_dataBase->GetDataCache();
@@ -149,6 +165,9 @@ int CIBrowseXFilter::RunDialog(QueryMode mode)
     else
         m_combine = dialog.combine;
     held = FiltersOf(dialog);
+    // What an earlier walk carried along relations is not the user's, with or without combining.
+    if (!searching)
+        DropCarriedCriteria(held);
     if (!hadConditions && held.empty())
         return eQueryEmpty;
 
@@ -169,13 +188,30 @@ bool CIBrowseXFilter::ApplyDialogResult(const QueryDialogData& dialog)
     return true;
 }
 
+bool CIBrowseXFilter::KeepsFileConditions(const QueryDialogData& dialog)
+{
+    if (!m_view || GetFilterFileName().empty() || !IsAbout(dialog, m_dataBase->GetDataCache()))
+        return true;
+    const CStoreFiltersGuard restore(*m_dataBase);
+    const ScopedValue keepFilters(m_filters, m_filters);
+    return SetFiltersToSave(dialog);
+}
+
+bool CIBrowseXFilter::SetFiltersToSave(const QueryDialogData& dialog)
+{
+    EntityFilters filters = dialog.others;
+    for (auto& [entity, filter] : FiltersOf(dialog))
+        filters.insert_or_assign(entity, std::move(filter));
+    DropCarriedCriteria(filters);
+    m_dataBase->SetEntityFilters(filters);
+    return !dialog.combine || PropagateRootFilters();
+}
+
 bool CIBrowseXFilter::SaveToFile(const QueryDialogData& dialog)
 {
     const CStoreFiltersGuard restore(*m_dataBase);
     const ScopedValue keepFilters(m_filters, m_filters);
-    m_dataBase->SetEntityFilters(FiltersOf(dialog));
-    if (dialog.combine)
-        PropagateRootFilters();
+    static_cast<void>(SetFiltersToSave(dialog));
     return m_view->LoadSaveFilterFile(false) == eBrowserOk;
 }
 
@@ -189,6 +225,7 @@ QueryResult CIBrowseXFilter::ApplyEntityFilters(QueryDialogData& dialog)
     const CStoreFiltersGuard restore(*m_dataBase);
     const ScopedValue keepFilters(m_filters, m_filters);
     const ScopedValue keepSearchFilters(m_searchFilters, m_searchFilters);
+    const ScopedValue keepOtherFilters(m_otherFilters, m_otherFilters);
     if (m_view->LoadSaveFilterFile(true) != eBrowserOk)
     {
         // OK would overwrite whatever the file holds.

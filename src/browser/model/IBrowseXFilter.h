@@ -3,6 +3,7 @@
 #include "browser/model/BrowseFilterView.h"
 #include "browser/model/DataBaseIF.h"
 
+#include <map>
 #include <set>
 
 class ITNBConfig;
@@ -50,6 +51,9 @@ public:
     /// When there is a filter file: saves the dialog's filters and puts them into effect. False, with nothing changed,
     /// when the file cannot be written.
     [[nodiscard]] bool ApplyDialogResult(const QueryDialogData& dialog);
+    /// False when saving the dialog's filters would lose conditions of the filter file that the dialog does not show:
+    /// combining them replaces those on the entities' own relations where it carries others there.
+    bool KeepsFileConditions(const QueryDialogData& dialog);
     /// Lets the user choose a filter file, and loads it into the dialog alone. One that cannot be read does
     /// not become the filter file.
     QueryResult ApplyEntityFilters(QueryDialogData& dialog);
@@ -77,6 +81,10 @@ private:
         std::set<const ToInstDa*> elements;
         /// The entities whose filters are rid of what an earlier walk carried into them.
         std::set<const ToEntityDa*> renewed;
+        /// For each entity, the relations over which conditions are carried to it.
+        std::map<const ToEntityDa*, std::set<String>> relations;
+        /// A filter lost criteria over relations that were not carried there, and its "not", "or" and groups.
+        bool rewritten = false;
     };
 
     enum class Direction
@@ -87,9 +95,14 @@ private:
 
     bool ChooseFile(bool load);
     bool SaveToFile(const QueryDialogData& dialog);
+    bool SetFiltersToSave(const QueryDialogData& dialog);
     void ApplyFilterDialog();
     void BuildSearchFilter();
-    void PropagateRootFilters();
+    /// False when a filter lost conditions that were not carried into it.
+    bool PropagateRootFilters();
+    Visited WalkFromRoots();
+    /// Drops what earlier walks carried into the filters, which the next walk carries anew.
+    void DropCarriedCriteria(EntityFilters& filters);
     void PropagateFilters(const ToInstDa* element, ToEntityDa& entity, ToFilterDa& filter, Visited& visited,
                           Direction direction);
     std::vector<const ToInstDa*> NeighboursOf(const ToInstDa* element, Direction direction) const;
@@ -107,6 +120,8 @@ private:
     bool m_hasSnapshot = false;
     EntityFilters m_filters;
     EntityFilters m_searchFilters;
+    /// Those of the entities that are not listed, as the filter file had them.
+    EntityFilters m_otherFilters;
     ToFilterDa m_searchFilter;
 };
 

@@ -134,11 +134,13 @@ std::vector<ConditionRow> ListConditions(const CIBrowseXFilter& browseFilter, co
 }
 
 FilterFromRows BuildFilter(const CIBrowseXFilter& browseFilter, const ToEntityDa& entity,
-                           std::span<const ConditionRow> rows, const std::optional<ToFilterDa>& previous)
+                           std::span<const ConditionRow> rows, const std::optional<ToFilterDa>& previous,
+                           bool caseSensitive)
 {
     const CriterionIndex previousCriteria(previous);
     ToSelectCriterionDa criterion;
     criterion.SetWildcards(L'?', L'*', kEscapeCharacter);
+    criterion.SetCaseSensitivity(caseSensitive);
 
     ToFilterDa filter;
     for (int index = 0; index < std::ssize(rows); ++index)

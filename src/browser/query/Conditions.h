@@ -30,6 +30,8 @@ std::vector<ConditionRow> ListConditions(const CIBrowseXFilter& browseFilter, co
                                          const std::optional<ToFilterDa>& filter, bool allAttributes);
 
 /// Joins the rows' conditions by "and". A row that still reads as it does in `previous` keeps its criterion, of which
-/// the text may show only a part: six digits of a number, whole seconds, the lower end of a range.
+/// the text may show only a part: six digits of a number, whole seconds, the lower end of a range. A new criterion gets
+/// `caseSensitive`.
 FilterFromRows BuildFilter(const CIBrowseXFilter& browseFilter, const ToEntityDa& entity,
-                           std::span<const ConditionRow> rows, const std::optional<ToFilterDa>& previous);
+                           std::span<const ConditionRow> rows, const std::optional<ToFilterDa>& previous,
+                           bool caseSensitive);

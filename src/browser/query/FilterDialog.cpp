@@ -63,10 +63,15 @@ void CFilterDialog::SaveAs()
     ShowFileName();
 }
 
-void CFilterDialog::Save()
+bool CFilterDialog::Save()
 {
+    if (!BrowseFilter().KeepsFileConditions(Data()) &&
+        ShowMessageBox(Handle(), LoadText(IDS_QUERY_REPLACES_CONDITIONS), LoadText(IDS_QUERY_SAVE_FILTER),
+                       MB_OKCANCEL | MB_ICONWARNING) != IDOK)
+        return false;
     if (!BrowseFilter().ApplyDialogResult(Data()))
         ShowError(IDS_QUERY_SAVE_FAILED, IDS_QUERY_SAVE_FILTER);
+    return true;
 }
 
 void CFilterDialog::ShowFileName()

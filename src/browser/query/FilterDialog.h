@@ -13,7 +13,7 @@ public:
 protected:
     String GetTitle(bool filterActive) const override;
     const wchar_t* GetProfileSection() const override { return L"FilterDlg"; }
-    void OnConfirmed() override { Save(); }
+    bool OnConfirmed() override { return Save(); }
 
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange& exchange) override;
@@ -21,7 +21,8 @@ protected:
 private:
     void Load();
     void SaveAs();
-    void Save();
+    /// False when the user would rather not lose what the filter file holds.
+    bool Save();
     void ShowFileName();
     void ShowError(UINT text, UINT caption) const;
 };

@@ -45,9 +45,8 @@ bool CQueryBuilderDialog::OnCmdMsg(UINT id)
 
 void CQueryBuilderDialog::OnOK()
 {
-    if (!CommitAll())
+    if (!CommitAll() || !OnConfirmed())
         return;
-    OnConfirmed();
     CFilterFrameDialog::OnOK();
 }
 
@@ -60,6 +59,8 @@ void CQueryBuilderDialog::Reset()
 {
     UpdateData(true);
     for (std::optional<ToFilterDa>& filter : m_data.filters)
+        filter.reset();
+    for (std::optional<ToFilterDa>& filter : m_data.given)
         filter.reset();
     ShowData();
 }
@@ -79,10 +80,12 @@ void CQueryBuilderDialog::ReadCaseSensitivity()
         if (HasConditions(entity))
         {
             m_caseSensitive = m_data.filters[entity]->GetSelectCriterions().front()->GetCaseSensitivity();
+            m_givenCaseSensitive = m_caseSensitive;
             return;
         }
     }
     m_caseSensitive = m_browseFilter.GetQueryCaseSensitivity();
+    m_givenCaseSensitive = m_caseSensitive;
 }
 
 bool CQueryBuilderDialog::IsOfListType(int entity) const noexcept
@@ -164,7 +167,8 @@ bool CQueryBuilderDialog::CommitCriteria()
     }
 
     const int entity = *m_currentEntity;
-    FilterFromRows built = BuildFilter(m_browseFilter, *m_data.entities[entity], rows, m_data.filters[entity]);
+    FilterFromRows built =
+        BuildFilter(m_browseFilter, *m_data.entities[entity], rows, m_data.filters[entity], m_caseSensitive);
     if (built.badRow)
     {
         list.SelectOnly(*built.badRow);
@@ -191,10 +195,15 @@ bool CQueryBuilderDialog::CommitAll()
 {
     if (!CommitOrReturnToRow() || !UpdateData(true))
         return false;
-    for (std::optional<ToFilterDa>& filter : m_data.filters)
+    if (m_caseSensitive == m_givenCaseSensitive)
+        return true;
+    for (FilterList* filters : {&m_data.filters, &m_data.given})
     {
-        if (filter)
-            filter->SetCaseSensitivity(m_caseSensitive);
+        for (std::optional<ToFilterDa>& filter : *filters)
+        {
+            if (filter)
+                filter->SetCaseSensitivity(m_caseSensitive);
+        }
     }
     return true;
 }

@@ -14,8 +14,8 @@ protected:
     CQueryBuilderDialog(CIBrowseXFilter& browseFilter, QueryDialogData& data, UINT templateId, HWND parent);
 
     virtual String GetTitle(bool filterActive) const = 0;
-    /// The dialog is about to end with OK, and its data is final.
-    virtual void OnConfirmed() {}
+    /// The dialog is about to end with OK, and its data is final. False keeps it open.
+    virtual bool OnConfirmed() { return true; }
 
     CIBrowseXFilter& BrowseFilter() const noexcept { return m_browseFilter; }
     QueryDialogData& Data() const noexcept { return m_data; }
@@ -53,6 +53,8 @@ private:
     /// An index into the data, as the rows of the entity list have for theirs.
     std::optional<int> m_currentEntity;
     bool m_caseSensitive = true;
+    /// As the filters had it: criteria keep their own until the user changes the check box.
+    bool m_givenCaseSensitive = true;
     bool m_showAllEntities = false;
     bool m_showAllAttributes = false;
 };

@@ -1,0 +1,144 @@
+#include "browser/model/FilterConjuncts.h"
+
+#include <algorithm>
+#include <map>
+
+using namespace DataCache;
+
+namespace
+{
+
+ToFilterDa FilterOf(std::span<const FilterElementDa> elements)
+{
+    ToFilterDa filter;
+    for (const FilterElementDa& element : elements)
+    {
+        if (element.criterion)
+            filter.AddFilterElement(*element.criterion);
+        else
+            filter.AddFilterElement(element.code);
+    }
+    return filter;
+}
+
+/// The criterion, when the part is one on the entity's own attribute and holds as it reads.
+const ToSelectCriterionDa* PlainCriterion(const ToFilterDa& part)
+{
+    const std::span<const FilterElementDa> elements = part.GetFilterElements();
+    if (elements.size() != 1 || !elements.front().criterion || elements.front().criterion->IsOverRelation())
+        return nullptr;
+    return &*elements.front().criterion;
+}
+
+/// The parts that the dialogs show, by the attribute.
+std::map<String, std::size_t> ShownParts(const std::vector<ToFilterDa>& parts)
+{
+    std::map<String, std::size_t> shown;
+    for (std::size_t index = 0; index < parts.size(); ++index)
+    {
+        if (const ToSelectCriterionDa* criterion = PlainCriterion(parts[index]))
+            shown.emplace(criterion->GetLongAttributeName(), index);
+    }
+    return shown;
+}
+
+String FirstStep(const String& longName)
+{
+    return longName.substr(0, longName.find(L'.', 1));
+}
+
+} // namespace
+
+std::vector<ToFilterDa> SplitConjuncts(const ToFilterDa& filter)
+{
+    const std::span<const FilterElementDa> elements = filter.GetFilterElements();
+    std::vector<std::size_t> cuts;
+    int depth = 0;
+    for (std::size_t index = 0; index < elements.size(); ++index)
+    {
+        const cFilterElemDa code = elements[index].code;
+        depth += code == eOpenGroupDa ? 1 : code == eCloseGroupDa ? -1 : 0;
+        if (depth != 0)
+            continue;
+        // "Or" binds less closely than "and": the whole filter is then one part.
+        if (code == eOrDa)
+            return {filter};
+        if (code == eAndDa)
+            cuts.push_back(index);
+    }
+
+    std::vector<ToFilterDa> parts;
+    std::size_t begin = 0;
+    cuts.push_back(elements.size());
+    for (const std::size_t cut : cuts)
+    {
+        if (cut > begin)
+            parts.push_back(FilterOf(elements.subspan(begin, cut - begin)));
+        begin = cut + 1;
+    }
+    return parts;
+}
+
+ToFilterDa ShownPart(const ToFilterDa& filter)
+{
+    const std::vector<ToFilterDa> parts = SplitConjuncts(filter);
+    std::map<std::size_t, String> inOrder;
+    for (const auto& [attribute, index] : ShownParts(parts))
+        inOrder.emplace(index, attribute);
+
+    ToFilterDa shown;
+    for (const auto& [index, attribute] : inOrder)
+        shown.AddConjunct(parts[index]);
+    return shown;
+}
+
+std::optional<ToFilterDa> MergeEdit(const std::optional<ToFilterDa>& given, const std::optional<ToFilterDa>& edited)
+{
+    if (!given)
+        return edited;
+
+    const std::vector<const ToSelectCriterionDa*> editedInOrder =
+        edited ? edited->GetSelectCriterions() : std::vector<const ToSelectCriterionDa*>();
+    std::map<String, const ToSelectCriterionDa*> editedCriteria;
+    for (const ToSelectCriterionDa* criterion : editedInOrder)
+        editedCriteria.emplace(criterion->GetLongAttributeName(), criterion);
+
+    const std::vector<ToFilterDa> parts = SplitConjuncts(*given);
+    const std::map<String, std::size_t> shown = ShownParts(parts);
+    ToFilterDa merged;
+    for (std::size_t index = 0; index < parts.size(); ++index)
+    {
+        const ToSelectCriterionDa* criterion = PlainCriterion(parts[index]);
+        const auto place = criterion ? shown.find(criterion->GetLongAttributeName()) : shown.end();
+        if (place == shown.end() || place->second != index)
+            merged.AddConjunct(parts[index]);
+        else if (const auto found = editedCriteria.find(place->first); found != editedCriteria.end())
+            merged.AddConjunct(*found->second);
+    }
+    for (const ToSelectCriterionDa* criterion : editedInOrder)
+    {
+        if (!shown.contains(criterion->GetLongAttributeName()))
+            merged.AddConjunct(*criterion);
+    }
+    if (merged.CountFilterElements() == 0)
+        return std::nullopt;
+    return merged;
+}
+
+void DropCarriedParts(ToFilterDa& filter, const std::set<String>& relations)
+{
+    const auto isCarried = [&](const ToFilterDa& part) {
+        const std::vector<const ToSelectCriterionDa*> criteria = part.GetSelectCriterions();
+        return !criteria.empty() && std::ranges::all_of(criteria, [&](const ToSelectCriterionDa* criterion) {
+            return criterion->IsOverRelation() && relations.contains(FirstStep(criterion->GetLongAttributeName()));
+        });
+    };
+
+    ToFilterDa kept;
+    for (const ToFilterDa& part : SplitConjuncts(filter))
+    {
+        if (!isCarried(part))
+            kept.AddConjunct(part);
+    }
+    filter = std::move(kept);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// A filter as the conditions that it joins by "and": the query dialogs show some of them and leave the rest alone.
+
+#include <datacache/Filter.h>
+
+#include <optional>
+#include <set>
+#include <vector>
+
+/// The parts of the filter that are joined by "and" at its top, in order. A filter whose top joins by "or" is one part.
+std::vector<ToFilterDa> SplitConjuncts(const ToFilterDa& filter);
+
+/// What the query dialogs can show of the filter: each part that is a single criterion on one of the entity's own
+/// attributes, the first for each attribute, joined by "and".
+ToFilterDa ShownPart(const ToFilterDa& filter);
+
+/// The filter that `given` becomes when the dialog's edit of its `ShownPart` is `edited`: a shown criterion is replaced
+/// by the edited one on its attribute where it stands, or dropped; every other part stays; criteria on attributes that
+/// were not shown come last.
+std::optional<ToFilterDa> MergeEdit(const std::optional<ToFilterDa>& given, const std::optional<ToFilterDa>& edited);
+
+/// Drops the parts whose criteria all lead over one of `relations`: they were carried there from the entities beyond.
+void DropCarriedParts(ToFilterDa& filter, const std::set<String>& relations);

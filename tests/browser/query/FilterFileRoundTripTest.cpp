@@ -1,0 +1,147 @@
+// The filter dialog over a filter file: what the user does not change is written back as the file had it.
+
+#include "browser/control/HostedBrowser.h"
+#include "browser/query/DialogUser.h"
+#include "resources/query/Ids.h"
+#include "support/ScratchRegistry.h"
+
+namespace
+{
+
+constexpr wchar_t kFilterTitle[] = L"Set filter parameters";
+
+constexpr wchar_t kItems[] = LR"(
+entity Other { name: string }
+entity Owner { name: string  city: string  items: ref[] (Item) inverse owner }
+entity Item { name: string  s: string  i32: int32  d: double  owner: ref (Owner)  other: ref (Other) }
+
+Other@1 { name = o }
+Owner@1 { name = Anna  city = Berlin }
+Owner@2 { name = Bert  city = Rome }
+Item@1 { name = a  s = abc  i32 = 5   d = 0  owner = @1  other = @1 }
+Item@2 { name = b  s = ABC  i32 = 20  d = 1  owner = @2 }
+Item@3 { name = c  s = xyz  i32 = -1  d = 0 }
+)";
+
+/// The items alone: no relation is followed.
+constexpr char kItemsOnly[] = R"(schema "InstanceBrowserConfigurationVer_0_2"
+browseroot@1 { name = Item  browsetype = Entity  browseoptions = LIST_TYPE }
+globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
+resultconfiguration@1 { resulttype = Item }
+treeconfiguration@1 { rootname = Items }
+attriblistconfiguration@1 { listtype = Item }
+end
+)";
+
+/// The items and, below each, its owner, whose conditions are carried to the item.
+constexpr char kItemsAndOwners[] = R"(schema "InstanceBrowserConfigurationVer_0_2"
+browseroot@1 { name = Item  browsetype = Entity  browseoptions = LIST_TYPE  browsechildren = @1 }
+browseelement@1 { name = owner  browsetype = RelAttribute }
+globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
+resultconfiguration@1 { resulttype = Item }
+treeconfiguration@1 { rootname = Items }
+attriblistconfiguration@1 { listtype = Item }
+end
+)";
+
+std::string FilterFile(std::string_view filters)
+{
+    return "filters\n" + std::string(filters) + "\nend\n";
+}
+
+/// The control over the small store, with a filter file in force.
+class ItemBrowser : public HostedBrowser
+{
+public:
+    ItemBrowser(const char* definition, std::string_view filters) : m_definition(definition), file(FilterFile(filters))
+    {
+        EXPECT_EQ(Control()->OpenStore(m_store.get(), Bstr(m_definition.Path()).get()), S_OK);
+        Control()->put_FilterFileName(Bstr(file.Path()).get());
+        Click(ButtonOf(kRoot, 0));
+    }
+
+    void Filter(const std::function<void(const DialogUser&)>& use, int button = IDOK)
+    {
+        const auto dialog = ExpectUser(kFilterTitle, use, button);
+        const ExpectedMenu menu(L"Filter...");
+        RightClick(LabelOf(kRoot));
+    }
+
+private:
+    const ComPtr<ToStructureDa> m_items = MakeCache(kItems);
+    const ComPtr<IRuntimeStore> m_store = MakeStore(m_items);
+    const TemporaryFile m_definition;
+
+public:
+    const TemporaryFile file;
+};
+
+class FilterFileRoundTrip : public testing::Test
+{
+protected:
+    /// Keeps the dialog's place out of the user's profile.
+    ScratchRegistry registry{HKEY_CURRENT_USER};
+};
+
+TEST_F(FilterFileRoundTrip, OkWithoutAnEditKeepsWhatTheDialogCannotShow)
+{
+    struct Case
+    {
+        const char* filters;
+        /// The items shown, worked out by hand.
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {"\nfilter Item {\n    not s = string \"abc\"\n}\n", L"b c"},
+        {"\nfilter Item {\n    i32 > int32 0\n    or d = double 0\n}\n", L"a b c"},
+        {"\nfilter Item {\n    i32 > int32 0\n    and i32 < int32 10\n}\n", L"a"},
+        {"\nfilter Item {\n    owner.city = string \"Berlin\"\n}\n", L"a"},
+        {"\nfilter Item {\n    s = string \"abc\" nocase\n    and name = string \"b\"\n}\n", L"b"},
+        {"\nfilter Item {\n    i32 > int32 0\n    and s = string \"ABC\" nocase\n}\n", L"a b"},
+        {"\nfilter Other {\n    name = string \"o\"\n}\n\nfilter Item {\n    i32 > int32 0\n}\n", L"a b"},
+    };
+    for (const Case& entry : cases)
+    {
+        ItemBrowser browser(kItemsOnly, entry.filters);
+        browser.Filter([](const DialogUser&) {});
+        EXPECT_EQ(browser.file.Read(), FilterFile(entry.filters));
+        EXPECT_EQ(browser.WalkRows(), entry.shown) << entry.filters;
+    }
+}
+
+TEST_F(FilterFileRoundTrip, AnEditChangesOnlyWhatWasEdited)
+{
+    ItemBrowser browser(kItemsOnly, "\nfilter Item {\n    not s = string \"abc\"\n    and i32 > int32 0\n}\n");
+    browser.Filter([](const DialogUser& user) {
+        EXPECT_EQ(user.right.Rows(), L"i32 > 0, name");
+        user.Enter(L"i32", L">", L"3");
+        user.Enter(L"d", L">", L"0");
+    });
+    EXPECT_EQ(
+        browser.file.Read(),
+        FilterFile("\nfilter Item {\n    not s = string \"abc\"\n    and i32 > int32 3\n    and d > double 0\n}\n"));
+    EXPECT_EQ(browser.WalkRows(), L"b");
+}
+
+TEST_F(FilterFileRoundTrip, WhatCombiningWouldReplaceIsAskedForAndCancelKeepsTheFile)
+{
+    // Combining carries the owner's condition to the item, and leaves there no room for the item's own path.
+    const char* filters =
+        "\nfilter Owner {\n    city = string Berlin\n}\n\nfilter Item {\n    other.name = string o\n}\n";
+    ItemBrowser browser(kItemsAndOwners, filters);
+    browser.Filter(
+        [](const DialogUser& user) {
+            EXPECT_TRUE(user.IsChecked(IDC_QUERY_COMBINE));
+            const ExpectedMessageBox question(IDCANCEL);
+            user.Press(IDOK);
+            EXPECT_EQ(question.Caption(), L"Save filter");
+            EXPECT_EQ(question.Text(), L"Combining the parameters replaces conditions of the filter file that the "
+                                       L"dialog does not show. Save the filter anyway?");
+            EXPECT_TRUE(IsWindowVisible(user.dialog)) << "the dialog stays open";
+        },
+        IDCANCEL);
+    EXPECT_EQ(browser.file.Read(), FilterFile(filters));
+    EXPECT_EQ(browser.WalkRows(), L"a");
+}
+
+} // namespace
