@@ -62,4 +62,23 @@ TEST_F(ComServer, TheTypeLibraryIsRegisteredAndStays)
     EXPECT_NE(RegistryText(HKEY_CLASSES_ROOT, key), L"(none)");
 }
 
+TEST_F(ComServer, StoresItsMessagesAsTheyAreWritten)
+{
+    const struct
+    {
+        UINT id;
+        std::wstring_view text;
+    } messages[] = {
+        {207, L"Es ist nicht genug Speicherbereich für die Anwendung vorhanden."},
+        {228, L"One or more of the DirectAccessChannels have been added to a ChannelGroup.  Do not call RemoveAll on "
+              L"the collection."},
+    };
+    for (const auto& [id, text] : messages)
+    {
+        const wchar_t* stored = nullptr;
+        const int length = LoadStringW(m_module.get(), id, reinterpret_cast<wchar_t*>(&stored), 0);
+        EXPECT_EQ(std::wstring_view(stored, length), text) << id;
+    }
+}
+
 } // namespace

@@ -30,34 +30,50 @@ ULONG ReferencesTo(IUnknown* object)
 class Exports : public testing::Test
 {
 protected:
-    /// Calls an export that takes a handle, and tells whether it answered anything.
+    /// Calls an export that takes a handle, and tells whether it answered anything; nothing for an export that has no
+    /// result.
     struct Call
     {
         const char* name;
         int textCount;
-        std::function<bool(IDialogs*, IDragDrop*, String* const* texts, int* status)> run;
+        std::function<std::optional<bool>(IDialogs*, IDragDrop*, String* const* texts, int* status)> run;
+
+        /// Runs the export; one with a result must answer 0.
+        void ExpectNoAnswer(IDialogs* dialogs, IDragDrop* dragDrop, String* const* texts, int* status) const
+        {
+            if (const std::optional<bool> answered = run(dialogs, dragDrop, texts, status))
+            {
+                EXPECT_FALSE(*answered);
+            }
+        }
     };
+
+    static constexpr std::optional<bool> kNoResult = std::nullopt;
 
     std::vector<Call> AllCalls()
     {
         return {
             {"ShowDataStoreBrowser", 3,
-             [&](auto d, auto, auto t, auto s) { return m_api.ShowDataStoreBrowser(d, t[0], t[1], t[2], s), false; }},
+             [&](auto d, auto, auto t, auto s) {
+                 return m_api.ShowDataStoreBrowser(d, t[0], t[1], t[2], s), kNoResult;
+             }},
             {"ShowTreeNodeBrowser", 3,
              [&](auto d, auto, auto t, auto s) {
                  return m_api.ShowTreeNodeBrowser(d, m_store.get(), t[0], t[1], t[2], nullptr, s);
              }},
-            {"ClearCache", 0, [&](auto d, auto, auto, auto s) { return m_api.ClearCache(d, nullptr, s), false; }},
+            {"ClearCache", 0, [&](auto d, auto, auto, auto s) { return m_api.ClearCache(d, nullptr, s), kNoResult; }},
             {"VerifyAuthentication", 3,
              [&](auto d, auto, auto t, auto s) {
-                 return m_api.VerifyAuthentication(d, nullptr, t[0], t[1], t[2], s), false;
+                 return m_api.VerifyAuthentication(d, nullptr, t[0], t[1], t[2], s), kNoResult;
              }},
             {"EditParameter", 4,
-             [&](auto d, auto, auto t, auto s) { return m_api.EditParameter(d, t[0], t[1], t[2], t[3], s), false; }},
+             [&](auto d, auto, auto t, auto s) {
+                 return m_api.EditParameter(d, t[0], t[1], t[2], t[3], s), kNoResult;
+             }},
             {"LoadParameter", 3,
-             [&](auto d, auto, auto t, auto s) { return m_api.LoadParameter(d, t[0], t[1], t[2], s), false; }},
+             [&](auto d, auto, auto t, auto s) { return m_api.LoadParameter(d, t[0], t[1], t[2], s), kNoResult; }},
             {"SaveParameter", 3,
-             [&](auto d, auto, auto t, auto s) { return m_api.SaveParameter(d, t[0], t[1], t[2], s), false; }},
+             [&](auto d, auto, auto t, auto s) { return m_api.SaveParameter(d, t[0], t[1], t[2], s), kNoResult; }},
             {"GetFilename", 6,
              [&](auto d, auto, auto t, auto s) {
                  int index = 0;
@@ -105,21 +121,21 @@ TEST_F(Exports, FollowTheStatusConvention)
     {
         SCOPED_TRACE(call.name);
         std::vector<String*> texts(call.textCount, &text);
-        EXPECT_FALSE(call.run(m_dialogs.get(), m_dragDrop.get(), texts.data(), nullptr));
+        call.ExpectNoAnswer(m_dialogs.get(), m_dragDrop.get(), texts.data(), nullptr);
 
         int status = -5;
-        EXPECT_FALSE(call.run(m_dialogs.get(), m_dragDrop.get(), texts.data(), &status));
+        call.ExpectNoAnswer(m_dialogs.get(), m_dragDrop.get(), texts.data(), &status);
         EXPECT_EQ(status, -5);
 
         status = 7;
-        EXPECT_FALSE(call.run(nullptr, nullptr, texts.data(), &status));
+        call.ExpectNoAnswer(nullptr, nullptr, texts.data(), &status);
         EXPECT_EQ(status, -1010);
 
         for (String*& missing : texts)
         {
             missing = nullptr;
             status = 0;
-            EXPECT_FALSE(call.run(m_dialogs.get(), m_dragDrop.get(), texts.data(), &status));
+            call.ExpectNoAnswer(m_dialogs.get(), m_dragDrop.get(), texts.data(), &status);
             EXPECT_EQ(status, -1007);
             missing = &text;
         }

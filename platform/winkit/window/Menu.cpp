@@ -13,9 +13,9 @@ void CMenu::AppendItem(UINT id, const String& text, UINT flags) noexcept
     AppendMenuW(Handle(), MF_STRING | flags, id, text.c_str());
 }
 
-void CMenu::AppendSeparator() noexcept
+void CMenu::AppendSeparator(UINT flags) noexcept
 {
-    AppendMenuW(Handle(), MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(Handle(), MF_SEPARATOR | flags, 0, nullptr);
 }
 
 UINT CMenu::Choose(HWND owner, CPoint screen) const noexcept

@@ -14,7 +14,6 @@ namespace DataCache
 namespace
 {
 
-constexpr std::wstring_view kIntegerConversions = L"diouxX";
 constexpr int kLargestSize = 255;
 
 /// Takes a width or a precision, if there is one; false when it is larger than any number needs.
@@ -31,41 +30,61 @@ struct ArgumentRules
 {
     std::initializer_list<std::wstring_view> lengthPrefixes;
     std::wstring_view conversions;
+    /// Written in place of the prefix that the format names, so that `printf` reads the argument at its own width.
+    std::optional<std::wstring_view> ownPrefix;
 };
 
-/// Takes a conversion that follows its "%"; false when the rules do not allow it.
-bool TakeConversion(std::wstring_view& rest, const ArgumentRules& rules) noexcept
+/// Takes a conversion that follows its "%" and gives it back with the prefix that the rules want; nothing when the
+/// rules do not allow it.
+std::optional<std::wstring> TakeConversion(std::wstring_view& rest, const ArgumentRules& rules)
 {
+    const std::wstring_view start = rest;
     TakeRun(rest, L"-+ #0");
     if (!TakeSize(rest) || (TakeOne(rest, L".") && !TakeSize(rest)))
-        return false;
+        return std::nullopt;
+    const std::wstring_view flagsAndSizes = start.substr(0, start.size() - rest.size());
     const std::wstring_view prefix = TakeRun(rest, L"hlLI2346");
-    return std::ranges::count(rules.lengthPrefixes, prefix) != 0 && TakeOne(rest, rules.conversions);
+    const wchar_t conversion = TakeOne(rest, rules.conversions);
+    if (std::ranges::count(rules.lengthPrefixes, prefix) == 0 || !conversion)
+        return std::nullopt;
+    return std::wstring(flagsAndSizes) + std::wstring(rules.ownPrefix.value_or(prefix)) + conversion;
 }
 
-bool FitsOneArgument(std::wstring_view rest, const ArgumentRules& rules) noexcept
+/// The format made to fit one argument; nothing when it holds more than one conversion or one that does not fit.
+std::optional<std::wstring> FitToOneArgument(std::wstring_view rest, const ArgumentRules& rules)
 {
+    std::wstring fitted;
     int conversions = 0;
     for (std::size_t percent = rest.find(L'%'); percent != rest.npos; percent = rest.find(L'%'))
     {
+        fitted += rest.substr(0, percent + 1);
         rest.remove_prefix(percent + 1);
         if (TakeOne(rest, L"%"))
+        {
+            fitted += L'%';
             continue;
-        if (++conversions > 1 || !TakeConversion(rest, rules))
-            return false;
+        }
+        const std::optional<std::wstring> conversion = ++conversions == 1 ? TakeConversion(rest, rules) : std::nullopt;
+        if (!conversion)
+            return std::nullopt;
+        fitted += *conversion;
     }
-    return true;
+    return fitted += rest;
 }
 
 /// Not with `FormatString`: Wine's wide `printf` overruns its heap block for an integer of more than 22 places.
 template <std::integral T>
-std::optional<String> PrintInteger(T value, const String& format, const ArgumentRules& rules)
+std::optional<String> PrintInteger(T value, const String& format)
 {
-    if (!FitsOneArgument(format.c_str(), rules))
+    // Any length that the format names is read as the argument's own, which `printf` knows only from its prefix.
+    const ArgumentRules rules = {
+        {L"", L"hh", L"h", L"l", L"ll", L"I32", L"I64"}, L"diouxX", sizeof(T) == sizeof(std::int64_t) ? L"ll" : L""};
+    const std::optional<std::wstring> fitted = FitToOneArgument(format.c_str(), rules);
+    if (!fitted)
         return std::nullopt;
     // The conversion's own characters leave room for a sign or a "0x".
-    std::wstring text(format.length() + kLargestSize + 1, L'\0');
-    __mingw_snwprintf(text.data(), text.size(), format.c_str(), value);
+    std::wstring text(fitted->length() + kLargestSize + 1, L'\0');
+    __mingw_snwprintf(text.data(), text.size(), fitted->c_str(), value);
     return String(text.c_str());
 }
 
@@ -101,19 +120,20 @@ std::wstring PrintTimeField(wchar_t letter, int digit, const TimeStamp::Componen
 
 std::optional<String> PrintNumber(std::int32_t value, const String& format)
 {
-    return PrintInteger(value, format, {{L"", L"h", L"l", L"I32"}, kIntegerConversions});
+    return PrintInteger(value, format);
 }
 
 std::optional<String> PrintNumber(std::int64_t value, const String& format)
 {
-    return PrintInteger(value, format, {{L"ll", L"I64"}, kIntegerConversions});
+    return PrintInteger(value, format);
 }
 
 std::optional<String> PrintNumber(double value, const String& format)
 {
-    if (!FitsOneArgument(format.c_str(), {{L"", L"l", L"L"}, L"eEfgG"}))
+    const std::optional<std::wstring> fitted = FitToOneArgument(format.c_str(), {{L"", L"l", L"L"}, L"eEfgG"});
+    if (!fitted)
         return std::nullopt;
-    String text = FormatString(format.c_str(), value);
+    String text = FormatString(fitted->c_str(), value);
     std::ranges::replace(text, L',', L'.');
     return text;
 }

@@ -11,7 +11,8 @@
 namespace DataCache
 {
 
-/// Prints with a `printf` format; nothing when its conversions do not fit the one value.
+/// Prints with a `printf` format; nothing when its conversions do not fit the one value. An integer is printed at its
+/// own width, whatever length the format names.
 std::optional<String> PrintNumber(std::int32_t value, const String& format);
 std::optional<String> PrintNumber(std::int64_t value, const String& format);
 /// Every comma becomes a point.

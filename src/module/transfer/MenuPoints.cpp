@@ -54,9 +54,10 @@ public:
 
 void AppendPoint(CMenu& menu, const IMenuPointImpl& point)
 {
-    if (point.GetID() == kSeparatorId)
-        return menu.AppendSeparator();
+    // A host may disable or check a separator too.
     const UINT flags = (point.GetEnable() ? 0 : MF_GRAYED | MF_DISABLED) | (point.GetCheck() ? MF_CHECKED : 0);
+    if (point.GetID() == kSeparatorId)
+        return menu.AppendSeparator(flags);
     menu.AppendItem(point.GetID(), point.GetText(), flags);
 }
 

@@ -7,10 +7,7 @@
 #include "automation/model/ORVElementsInt.h"
 #include "automation/model/ORVSimplifiedStoreInt.h"
 #include "automation/model/RootInt.h"
-#include "main/Text.h"
 #include "support/LateBound.h"
-
-#include <winkit/Resources.h>
 
 #include <functional>
 #include <map>
@@ -24,14 +21,8 @@ namespace
 struct Message
 {
     WORD code;
-    String text;
+    std::wstring text;
 };
-
-template <class... Arguments>
-Message Says(WORD code, const Arguments&... arguments)
-{
-    return {code, FormatText(code, arguments...)};
-}
 
 /// A factory that takes every unknown object for a direct-access channel.
 class ExtendedFactory final : public CCorvInterfaceFactory
@@ -76,11 +67,22 @@ protected:
         Expect([&] { return object.Get(name); }, messages, where);
     }
 
-    Messages Optional(const wchar_t* name) const { return {{E_NOTIMPL, Says(245, name)}, outOfMemory}; }
+    Messages Optional(const wchar_t* name) const
+    {
+        return {{E_NOTIMPL, {245, name + std::wstring(L" is not implemented.")}}, outOfMemory};
+    }
 
-    const Messages::value_type outOfMemory = {E_OUTOFMEMORY, Says(207)};
-    const Messages::value_type notLoaded = {E_NOTIMPL, Says(254)};
-    const Messages transportData = {notLoaded, {E_ACCESSDENIED, Says(240)}, outOfMemory};
+    const Messages::value_type outOfMemory = {
+        E_OUTOFMEMORY, {207, L"Es ist nicht genug Speicherbereich für die Anwendung vorhanden."}};
+    const Messages::value_type notLoaded = {
+        E_NOTIMPL,
+        {254, L"You only can call properties and methods that modify the contents of an object for loaded data."}};
+    const Messages transportData = {
+        notLoaded,
+        {E_ACCESSDENIED,
+         {240, L"The administrator of this remote Seekwell has not made the data in this Search Area available for "
+               L"loading."}},
+        outOfMemory};
 
     ComPtr<scripted::Collection> collection = MakeObject<scripted::Collection>();
     ComPtr<scripted::Element> impl = collection->element;
@@ -100,16 +102,22 @@ TEST_F(ModelFailures, OfEveryElement)
 {
     for (const DispatchDriver& any : {element, root, group, channel, implicitChannel})
     {
-        ExpectOfGet(any, L"Instance", {{E_NOTIMPL, Says(245, L"Instance")}});
+        ExpectOfGet(any, L"Instance", {{E_NOTIMPL, {245, L"Instance is not implemented."}}});
         ExpectOfGet(any, L"Path", Optional(L"Path"));
         ExpectOfGet(any, L"Type", Optional(L"Type"));
-        ExpectOfGet(any, L"Properties", {{E_PENDING, Says(241, L"Properties")}, outOfMemory});
+        ExpectOfGet(any, L"Properties", {{E_PENDING, {241, L"The operation Properties was timed out."}}, outOfMemory});
         ExpectOfGet(any, L"Name", {outOfMemory});
         ExpectOfGet(any, L"Children", {outOfMemory});
         ExpectOfGet(any, L"TransportDataCollection", transportData);
-        Expect([&] { return any.Call(L"IsKindOf", L"x"); }, {{E_PENDING, Says(241, L"IsKindOf")}});
-        Expect([&] { return any.Put(L"Name", L"x"); },
-               {outOfMemory, notLoaded, {E_ACCESSDENIED, Says(210)}, {E_POINTER, Says(209, L"NULL", L"Name")}});
+        Expect([&] { return any.Call(L"IsKindOf", L"x"); },
+               {{E_PENDING, {241, L"The operation IsKindOf was timed out."}}});
+        Expect(
+            [&] { return any.Put(L"Name", L"x"); },
+            {outOfMemory,
+             notLoaded,
+             {E_ACCESSDENIED,
+              {210, L"The DirectAccessChannel has already been added to a ChannelGroup. You cannot change its name."}},
+             {E_POINTER, {209, L"The text NULL is not a valid value for the property Name."}}});
     }
 }
 
@@ -125,8 +133,11 @@ TEST_F(ModelFailures, OfStoreRootAndGroup)
 
 TEST_F(ModelFailures, OfChannels)
 {
-    const Messages::value_type wrongType = {DISP_E_TYPEMISMATCH, Says(221, L"eR64", L"VT_BSTR")};
-    const Messages::value_type wrongIndex = {E_INVALIDARG, Says(211, 7, L"Values")};
+    const Messages::value_type wrongType = {
+        DISP_E_TYPEMISMATCH,
+        {221, L"This channel was created with the type eR64. Do not type VT_BSTR values to fill it."}};
+    const Messages::value_type wrongIndex = {E_INVALIDARG,
+                                             {211, L"The index 7 is outside the range for the property Values."}};
 
     for (const DispatchDriver& any : {channel, implicitChannel})
     {
@@ -138,11 +149,16 @@ TEST_F(ModelFailures, OfChannels)
     Expect([&] { return channel.Get(L"Values", 7); }, {notLoaded, outOfMemory, wrongIndex});
     Expect([&] { return channel.Put(L"Values", 7, L"x"); }, {notLoaded, outOfMemory, wrongIndex, wrongType});
     Expect([&] { return channel.Put(L"ReservedSize", -2); },
-           {notLoaded, outOfMemory, {E_INVALIDARG, Says(208, -2, L"ReservedSize")}});
+           {notLoaded,
+            outOfMemory,
+            {E_INVALIDARG,
+             {208, L"The value -2 is outside the valid range of arguments for the property ReservedSize."}}});
 
     for (const wchar_t* name : {L"Size", L"StartValue", L"Increment"})
         ExpectOfGet(implicitChannel, name, {});
-    Expect([&] { return implicitChannel.Put(L"Size", -3); }, {outOfMemory, {E_INVALIDARG, Says(208, -3, L"Size")}});
+    Expect([&] { return implicitChannel.Put(L"Size", -3); },
+           {outOfMemory,
+            {E_INVALIDARG, {208, L"The value -3 is outside the valid range of arguments for the property Size."}}});
     Expect([&] { return implicitChannel.Put(L"Increment", L"x"); }, {outOfMemory, wrongType});
 }
 
@@ -165,7 +181,8 @@ TEST_F(ModelFailures, AStartValueFailsOnlyByAnException)
         EXPECT_EQ(dual->put_StartValue(Variant(1)), result);
         const DispatchResult lateBound = implicitChannel.Put(L"StartValue", L"x");
         if (code == eErrTypeMismatch)
-            EXPECT_TRUE(Raised(lateBound, 221, Says(221, L"eR64", L"VT_BSTR").text));
+            EXPECT_TRUE(Raised(lateBound, 221,
+                               L"This channel was created with the type eR64. Do not type VT_BSTR values to fill it."));
         else
             EXPECT_EQ(lateBound.status, code == eErrOutOfMemory ? E_OUTOFMEMORY : S_OK);
     }
@@ -178,48 +195,64 @@ TEST_F(ModelFailures, OfCollections)
         ExpectOfGet(any, L"Count", {});
         ExpectOfGet(any, L"_NewEnum", {outOfMemory});
         Expect([&] { return any.Call(DISPID_VALUE, 0); },
-               {outOfMemory, {DISP_E_TYPEMISMATCH, Says(214, L"Item")}, {E_INVALIDARG, Says(215, 0)}});
+               {outOfMemory,
+                {DISP_E_TYPEMISMATCH, {214, L"The argument passed to Item must be either a string or an integer."}},
+                {E_INVALIDARG, {215, L"The index 0 does not correspond to an element of the collection."}}});
     }
 
     ExpectOfGet(elements, L"TransportDataCollection", transportData);
     ExpectOfGet(elements, L"IsIncomplete", {notLoaded});
     ExpectOfGet(elements, L"MaxCount", {notLoaded});
     Expect([&] { return elements.Put(L"MaxCount", 1); }, {notLoaded});
-    Expect([&] { return elements.Call(L"Sort"); }, {{DISP_E_TYPEMISMATCH, Says(222, L"Path", L"Sort", L"String")}});
+    Expect([&] { return elements.Call(L"Sort"); },
+           {{DISP_E_TYPEMISMATCH, {222, L"The argument Path of the method Sort must be a String."}}});
 
     for (const DispatchDriver& named : {groups, channels})
     {
         Expect([&] { return named.Call(L"Exists", L"x"); }, {});
-        Expect([&] { return named.Call(L"Remove", L"x"); }, {outOfMemory,
-                                                             notLoaded,
-                                                             {DISP_E_TYPEMISMATCH, Says(214, L"Remove")},
-                                                             {E_ACCESSDENIED, Says(220, L"x")},
-                                                             {E_INVALIDARG, Says(215, L"x")}});
+        Expect([&] { return named.Call(L"Remove", L"x"); },
+               {outOfMemory,
+                notLoaded,
+                {DISP_E_TYPEMISMATCH, {214, L"The argument passed to Remove must be either a string or an integer."}},
+                {E_ACCESSDENIED, {220, L"The property x is a read-only property."}},
+                {E_INVALIDARG, {215, L"The index x does not correspond to an element of the collection."}}});
         collection->thrown = hv::orv::com::eErrAccessDenied;
-        EXPECT_TRUE(Raised(named.Call(L"RemoveAll"), 228, Says(228).text));
+        EXPECT_TRUE(Raised(named.Call(L"RemoveAll"), 228,
+                           L"One or more of the DirectAccessChannels have been added to a ChannelGroup.  Do not call "
+                           L"RemoveAll on the collection."));
     }
 }
 
 TEST_F(ModelFailures, OfAdding)
 {
-    const Messages::value_type noName = {E_POINTER, Says(213, L"NULL", L"Name", L"Add")};
+    const Messages::value_type noName = {
+        E_POINTER, {213, L"The value NULL is not a valid value for the argument Name of the method Add."}};
     Expect([&] { return groups.Call(L"Add", L"x"); }, {notLoaded, outOfMemory, noName});
     Expect([&] { return channels.Call(L"Add", L"x", 23); },
-           {notLoaded, outOfMemory, noName, {E_INVALIDARG, Says(213, L"eString", L"DataType", L"Add")}});
+           {notLoaded,
+            outOfMemory,
+            noName,
+            {E_INVALIDARG,
+             {213, L"The value eString is not a valid value for the argument DataType of the method Add."}}});
     Expect([&] { return channels.Call(L"AddImplicitChannel", L"x", 0, 1, -4, 10); },
            {notLoaded,
             outOfMemory,
-            {DISP_E_TYPEMISMATCH, Says(223)},
-            {E_INVALIDARG, Says(213, -4, L"Size", L"AddImplicitChannel")}});
+            {DISP_E_TYPEMISMATCH,
+             {223, L"The values of StartValue and Increment must have a type compatible with the value of DataType.  "
+                   L"The argument to DataType, must also be a type supported for ImplicitChannels."}},
+            {E_INVALIDARG,
+             {213, L"The value -4 is not a valid value for the argument Size of the method AddImplicitChannel."}}});
 }
 
 TEST_F(ModelFailures, DirectAccessChannelsNeedAFactoryThatKnowsThem)
 {
-    const Message noChannel = Says(222, L"DirectAccessChannel", L"AddDirectAccessChannel", L"IDirectAccessChannel");
+    const Message noChannel = {
+        222, L"The argument DirectAccessChannel of the method AddDirectAccessChannel must be a IDirectAccessChannel."};
     impl->kind = kDirectAccessChannelKind;
     ComPtr<IAbstractChannel> item;
     EXPECT_EQ(Query<IChannels>(channels.get())->Item(Variant(1), item.put()), E_NOTIMPL);
-    EXPECT_TRUE(Raised(channels.Call(L"AddDirectAccessChannel", element.get()), 254, Says(254).text));
+    EXPECT_TRUE(
+        Raised(channels.Call(L"AddDirectAccessChannel", element.get()), notLoaded.second.code, notLoaded.second.text));
     EXPECT_TRUE(Raised(channels.Call(L"AddDirectAccessChannel", nullptr), noChannel.code, noChannel.text));
 
     ExtendedFactory extended;
@@ -229,8 +262,15 @@ TEST_F(ModelFailures, DirectAccessChannelsNeedAFactoryThatKnowsThem)
     EXPECT_TRUE(knowing.Call(L"AddDirectAccessChannel", element.get()).ToObject());
     EXPECT_EQ(collection->addedChannel.get(), extended.channel->AsChannel());
 
-    Expect([&] { return knowing.Call(L"AddDirectAccessChannel", element.get()); },
-           {notLoaded, outOfMemory, {E_HANDLE, Says(226)}, {DISP_E_TYPEMISMATCH, noChannel}, {E_POINTER, noChannel}});
+    Expect(
+        [&] { return knowing.Call(L"AddDirectAccessChannel", element.get()); },
+        {notLoaded,
+         outOfMemory,
+         {E_HANDLE,
+          {226, L"The provided DirectAccessChannel has been removed from its Block. It is invalid and you cannot add "
+                L"it to a ChannelGroup."}},
+         {DISP_E_TYPEMISMATCH, noChannel},
+         {E_POINTER, noChannel}});
 }
 
 TEST_F(ModelFailures, AnItemOfAnUnknownKindIsUnexpected)
@@ -242,7 +282,7 @@ TEST_F(ModelFailures, AnItemOfAnUnknownKindIsUnexpected)
     EXPECT_EQ(Query<IChannels>(channels.get())->Item(Variant(1), channelItem.put()), E_UNEXPECTED);
 
     impl->interfaces.clear();
-    EXPECT_TRUE(Raised(elements.Call(L"Item", 1), 207, Says(207).text));
+    EXPECT_TRUE(Raised(elements.Call(L"Item", 1), outOfMemory.second.code, outOfMemory.second.text));
 }
 
 TEST_F(ModelFailures, TheFactoryTakesTheFirstInterfaceThatFits)

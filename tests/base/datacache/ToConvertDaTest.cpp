@@ -202,10 +202,31 @@ TEST_F(Converter, PrintsNumbersWithPercentFormatsThatFit)
     EXPECT_EQ(Write(10, L"%#.255x"), L"0x" + std::wstring(254, L'0') + L"a");
     EXPECT_EQ(Write(1.5f, L"%+7.2f, m"), L"  +1.50. m");
 
-    for (const wchar_t* format : {L"%s", L"%n", L"%d%d", L"%999999999999d", L"%.99999d", L"%*d", L"%f", L"%lld", L"%"})
+    for (const wchar_t* format :
+         {L"%s", L"%n", L"%d%d", L"%999999999999d", L"%.99999d", L"%256d", L"%*d", L"%f", L"%Ld", L"%"})
+    {
         EXPECT_EQ(Write(42, format), L"(failed)") << format;
+        EXPECT_EQ(Write(std::int64_t{42}, format), L"(failed)") << format;
+    }
     EXPECT_EQ(Write(1.5, L"%d"), L"(failed)");
-    EXPECT_EQ(Write(INT64_MAX, L"%d"), L"(failed)");
+}
+
+TEST_F(Converter, PrintsAnIntegerAtItsOwnWidthWhateverLengthTheFormatNames)
+{
+    EXPECT_EQ(Write(INT64_MAX, L"%d"), L"9223372036854775807");
+    EXPECT_EQ(Write(std::int64_t{-1}, L"%x"), L"ffffffffffffffff");
+    EXPECT_EQ(Write(std::int64_t{-1}, L"%u"), L"18446744073709551615");
+    EXPECT_EQ(Write(std::int64_t{-5000000000}, L"[%+i]"), L"[-5000000000]");
+    EXPECT_EQ(Write(std::int64_t{5000000000}, L"%hd"), L"5000000000");
+    EXPECT_EQ(Write(std::int64_t{-1}, L"%#.255lX"), L"0X" + std::wstring(239, L'0') + std::wstring(16, L'F'));
+    EXPECT_EQ(Write(std::uint64_t{1} << 40, L"%o"), L"20000000000000");
+    EXPECT_EQ(Write(std::uint64_t{1} << 63, L"%I32u"), L"9223372036854775808");
+
+    EXPECT_EQ(Write(42, L"%lld"), L"42");
+    EXPECT_EQ(Write(-1, L"%I64x"), L"ffffffff");
+    EXPECT_EQ(Write(100000, L"%hd"), L"100000");
+    EXPECT_EQ(Write(std::int16_t{-2}, L"%hhu"), L"4294967294");
+    EXPECT_EQ(Write(std::uint8_t{8}, L"%lo"), L"10");
 }
 
 TEST_F(Converter, PrintsTimesWithPercentFormatsButReportsThem)

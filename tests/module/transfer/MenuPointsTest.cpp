@@ -12,17 +12,23 @@ TEST(MenuPoints, TheMenuShowsWhatTheHostMadeOfTheList)
 
     const DispatchDriver host(MakeObject<CMenuPointsIntEx>(points));
     host.Call(L"Remove", 1);
-    host.Call(L"Add", L"Any text", 0);
-    const DispatchDriver added(host.Call(L"Add", L"Open", 5).ToObject());
-    added.Put(L"Enable", false);
-    added.Put(L"Check", true);
-    EXPECT_EQ(added.Get(L"Check").value.boolVal, VARIANT_TRUE);
+    for (const int id : {0, 5})
+    {
+        const DispatchDriver added(host.Call(L"Add", id ? L"Open" : L"Any text", id).ToObject());
+        added.Put(L"Enable", false);
+        added.Put(L"Check", true);
+        EXPECT_EQ(added.Get(L"Check").value.boolVal, VARIANT_TRUE);
+    }
+    points->AddSeparator();
 
     const auto menu = BuildPopupMenu(*points);
-    ASSERT_EQ(GetMenuItemCount(menu->Handle()), 3);
+    ASSERT_EQ(GetMenuItemCount(menu->Handle()), 4);
     EXPECT_EQ(GetMenuState(menu->Handle(), 0, MF_BYPOSITION), 0u);
-    EXPECT_TRUE(GetMenuState(menu->Handle(), 1, MF_BYPOSITION) & MF_SEPARATOR);
+    EXPECT_EQ(GetMenuState(menu->Handle(), 1, MF_BYPOSITION),
+              UINT{MF_SEPARATOR | MF_GRAYED | MF_DISABLED | MF_CHECKED});
     EXPECT_EQ(GetMenuState(menu->Handle(), 2, MF_BYPOSITION), UINT{MF_GRAYED | MF_DISABLED | MF_CHECKED});
+    // Wine reports every separator grayed, so only its check mark tells the two separators apart.
+    EXPECT_EQ(GetMenuState(menu->Handle(), 3, MF_BYPOSITION) & ~UINT{MF_GRAYED | MF_DISABLED}, UINT{MF_SEPARATOR});
     EXPECT_EQ(Exact(points->FindByID(5)->GetText()), L"Copy");
     EXPECT_FALSE(points->FindByID(3));
 }

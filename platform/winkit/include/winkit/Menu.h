@@ -16,7 +16,7 @@ public:
 
     /// `flags` holds MF_GRAYED, MF_CHECKED and their like.
     void AppendItem(UINT id, const String& text, UINT flags = 0) noexcept;
-    void AppendSeparator() noexcept;
+    void AppendSeparator(UINT flags = 0) noexcept;
 
     /// Shows the menu and returns the chosen command, 0 for none.
     UINT Choose(HWND owner, CPoint screen) const noexcept;
