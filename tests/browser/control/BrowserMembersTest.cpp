@@ -228,7 +228,7 @@ TEST_F(BrowserMembers, ThePanesFillTheControl)
     };
 
     BrowseTree()->put_SplitState(250);
-    EXPECT_NEAR(Read(BrowseTree(), &ITNBBrowseTree::get_SplitState), 250, 3);
+    EXPECT_EQ(Read(BrowseTree(), &ITNBBrowseTree::get_SplitState), 250);
     host.ResizeClient({0, 0});
     host.ResizeClient({600, 400});
     EXPECT_NEAR(sizeOf(Pane::UpperTree).cy, 300, 15);
@@ -360,7 +360,48 @@ TEST_F(BrowserMembers, UserSettingsBringTheViewBack)
     EXPECT_EQ(WalkRows(), L"");
     EXPECT_EQ(Control()->put_UserSettings(Bstr(settings).get()), S_OK);
     EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine");
-    EXPECT_NEAR(Read(BrowseTree(), &ITNBBrowseTree::get_SplitState), 300, 5);
+    EXPECT_EQ(Read(BrowseTree(), &ITNBBrowseTree::get_SplitState), 300);
+}
+
+TEST_F(BrowserMembers, TheSplitStateStaysAsItWasPutThroughEveryRoundTrip)
+{
+    OpenMeasurements();
+    const auto heightOf = [&](Pane pane) {
+        CRect rect;
+        GetWindowRect(WindowOf(pane), &rect);
+        return rect.Height();
+    };
+    const auto splitState = [&] { return Read(BrowseTree(), &ITNBBrowseTree::get_SplitState); };
+
+    for (const long put : {300L, 333L, 701L})
+    {
+        SCOPED_TRACE(put);
+        BrowseTree()->put_SplitState(put);
+        const int lowerHeight = heightOf(Pane::LowerTree);
+        for (int round = 0; round < 12; ++round)
+        {
+            BrowseTree()->put_SplitState(splitState());
+            ASSERT_EQ(splitState(), put) << "after round " << round + 1;
+        }
+        for (int round = 0; round < 12; ++round)
+        {
+            const std::wstring settings = Read(Control(), &Browser::get_UserSettings);
+            EXPECT_EQ(Control()->put_UserSettings(Bstr(settings).get()), S_OK);
+            ASSERT_EQ(splitState(), put) << "after round " << round + 1;
+        }
+        EXPECT_EQ(heightOf(Pane::LowerTree), lowerHeight);
+    }
+
+    // The bar lies between the two trees; the user's place for it is what counts from then on.
+    CRect upper;
+    GetWindowRect(WindowOf(Pane::UpperTree), &upper);
+    Drag({upper.Center().x, upper.bottom + 2}, {upper.Center().x, upper.bottom - 60});
+    const int upperHeight = heightOf(Pane::UpperTree);
+    const int lowerHeight = heightOf(Pane::LowerTree);
+    ASSERT_LT(upperHeight, upper.Height() - 50);
+    EXPECT_EQ(splitState(), 1000 * lowerHeight / (upperHeight + lowerHeight));
+    BrowseTree()->put_SplitState(splitState());
+    EXPECT_EQ(heightOf(Pane::LowerTree), lowerHeight);
 }
 
 TEST_F(BrowserMembers, CollectionsCountFromOneAndRemoveFromTheView)
