@@ -131,6 +131,34 @@ TEST(BrowserWithoutWindow, SaysWhenItsStoreCannotBeReadAgain)
     EXPECT_EQ(browser->RefreshAll(), 1011);
 }
 
+TEST(BrowserInAHost, RefreshFromTheMenuSaysWhyTheStoreCannotBeReadAndKeepsTheTree)
+{
+    constexpr char kStart[] = "schema Archive\nproperty name \"Bench archive\"\nentity Test { name: string }\n"
+                              "Test@1 { name = Brake }\n";
+    const TemporaryFile storeFile(std::string(kStart) + "end\n");
+    HostedBrowser browser;
+    ASSERT_EQ(
+        browser.Control()->OpenStore(OpenStoreFile(storeFile.Path()).get(), Bstr(browser.browseFile.Path()).get()),
+        S_OK);
+    Click(browser.ButtonOf(HostedBrowser::kRoot, 0));
+    ASSERT_EQ(browser.WalkRows(), L"Brake");
+
+    storeFile.Write(std::string(kStart) + "Test@2 { name = Engine }\n");
+    browser.host.Events().Clear();
+    for (const wchar_t* point : {L"Refresh", L"Update branch"})
+    {
+        SCOPED_TRACE(testing::PrintToString(point));
+        const ExpectedMenu menu(point);
+        const ExpectedMessageBox complaint;
+        RightClick(browser.LabelOf(HostedBrowser::kRoot));
+        EXPECT_TRUE(complaint.Appeared());
+        EXPECT_EQ(complaint.Text(),
+                  L"Cannot read the data store Bench archive again, and the trees show it as it was.\n"
+                  L"line 6: expected a name or a value but found the end of the file");
+    }
+    EXPECT_EQ(browser.WalkRows(), L"Brake");
+}
+
 TEST(BrowserWithoutWindow, ShowsItsDialogs)
 {
     const TemporaryFile browseFile(kArchiveBrowseFile);
