@@ -44,6 +44,11 @@ void TreeCtrl::OnKeyDown(UINT key)
         return Collapse(current);
     case VK_MULTIPLY:
         return ExpandBranch(current);
+    case VK_SPACE:
+        // As in the system's lists: Ctrl+Space picks the current item out of the selection, or adds it.
+        if (current && IsKeyDown(VK_CONTROL))
+            return Select(current, SelectionChange::Toggle);
+        return CWnd::OnKeyDown(key);
     default:
         return CWnd::OnKeyDown(key);
     }

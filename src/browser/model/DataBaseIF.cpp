@@ -86,18 +86,26 @@ void CDataBaseIF::Close()
 
 bool CDataBaseIF::Refresh()
 {
+    m_refreshError = String();
     if (!m_cache)
         return true;
     const ComPtr<IRuntimeStore> store = GetRefreshInterface();
     if (!store)
-        return m_cache->Refresh() == eOkDa;
+    {
+        if (m_cache->Refresh() == eOkDa)
+            return true;
+        m_refreshError = m_cache->GetLoadError();
+        return false;
+    }
     try
     {
         store->Refresh();
         return true;
     }
-    catch (const hv::orv::Exception&)
+    catch (const hv::orv::Exception& error)
     {
+        // The cache's reader names the line; the store's message only wraps that in where it was thrown.
+        m_refreshError = m_cache->GetLoadError().empty() ? error.GetText() : m_cache->GetLoadError();
         return false;
     }
 }

@@ -79,8 +79,9 @@ public:
     /// The store at `location` must be of the type "AOP".
     int OpenAopServer(const String& location);
     void Close();
-    /// False when the store could not be read again, and has stayed as it was.
+    /// False when the store could not be read again, and has stayed as it was; `GetRefreshError` then says why.
     bool Refresh();
+    const String& GetRefreshError() const noexcept { return m_refreshError; }
 
     ToStructureDa* GetDataCache() const noexcept { return m_cache.get(); }
     ComPtr<IRuntimeStore> GetRefreshInterface() const;
@@ -193,6 +194,7 @@ private:
 
     String m_dataStoreName;
     String m_filterFileName;
+    String m_refreshError;
     bool m_convertNames = false;
     bool m_clientFiltering = false;
     std::unique_ptr<ToSource> m_source;

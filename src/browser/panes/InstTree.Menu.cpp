@@ -1,10 +1,15 @@
 #include "browser/panes/InstTree.h"
 
+#include "browser/model/BrowserStatus.h"
+#include "browser/model/DataBaseIF.h"
 #include "browser/model/ITNBConfig.h"
 #include "browser/panes/PaneMenu.h"
 #include "browser/panes/TreeController.h"
 #include "browser/panes/TreeOptionDialog.h"
 #include "resources/browser/Ids.h"
+
+#include <winkit/MessageBox.h>
+#include <winkit/Resources.h>
 
 using widgets::TreeItem;
 
@@ -122,10 +127,10 @@ bool CInstTree::RunOwnCommand(UINT id, CBrowseNode* node)
         return true;
     case ID_BROWSER_UPDATE_BRANCH:
         if (node)
-            View().UpdateBranch(node);
+            UpdateBranch(node);
         return true;
     case ID_BROWSER_REFRESH:
-        View().UpdateBranch(nullptr);
+        UpdateBranch(nullptr);
         return true;
     case ID_BROWSER_FIND:
         View().Find();
@@ -137,6 +142,19 @@ bool CInstTree::RunOwnCommand(UINT id, CBrowseNode* node)
     default:
         return false;
     }
+}
+
+/// A store that cannot be read again leaves the trees as they were, which the user must not take for its present state.
+void CInstTree::UpdateBranch(CBrowseNode* node)
+{
+    const Watch alive(*this);
+    if (View().UpdateBranch(node) != eBrowserUnreadable || !alive)
+        return;
+
+    const CDataBaseIF& dataBase = *View().GetDataBase();
+    ShowMessageBox(Handle(),
+                   FormatText(IDS_BROWSER_STORE_UNREADABLE, dataBase.GetSourceStoreName(), dataBase.GetRefreshError()),
+                   {}, MB_OK | MB_ICONERROR);
 }
 
 void CInstTree::EditSettings()

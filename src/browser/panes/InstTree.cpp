@@ -238,12 +238,14 @@ void CInstTree::OnLButtonDblClk(UINT keys, CPoint point)
         TreeCtrl::OnLButtonDblClk(keys, point);
 }
 
+/// Ctrl+Space and the arrows are the tree's own: they select and move, and leave the marks alone.
 void CInstTree::ActOnKey(UINT key)
 {
-    if (key == VK_SPACE)
+    const CTreeNodeRecord* record = RecordOf(CurrentItem());
+    if (key == VK_SPACE && !IsKeyDown(VK_CONTROL))
         SelectAndToggleMark(CurrentItem());
-    else if (key == VK_RIGHT || key == VK_ADD)
-        ExpandAndReveal(CurrentItem());
+    else if (key == VK_RETURN && record && record->isContinue)
+        View().ContinuePage(record->node);
     else
         TreeCtrl::OnKeyDown(key);
 }

@@ -74,6 +74,7 @@ private:
     void AddItemPoints(const CBrowseNode* node);
     CPoint MenuPosition(widgets::TreeItem item, CPoint screen);
     bool RunOwnCommand(UINT id, CBrowseNode* node);
+    void UpdateBranch(CBrowseNode* node);
     void EditSettings();
 
     CTreeController& m_controller;

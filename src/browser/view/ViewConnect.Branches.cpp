@@ -54,15 +54,26 @@ void CViewConnect::ContinuePage(CBrowseNode* continueNode)
         return;
 
     const CWaitCursor wait;
+    // Where the user paged on, the keyboard goes on with the page, which would otherwise start out of sight.
+    std::vector<Pane> pagedTrees;
+    std::ranges::copy_if(kTrees, back_inserter(pagedTrees),
+                         [&](Pane tree) { return m_trees.GetCaretNode(tree) == continueNode; });
+
     CNodeFacts facts(*m_config, *m_dataBase);
     std::vector<CTreeItemInfo> items;
-    for (CBrowseNode* node : Loader().LoadNextPage(*continueNode))
+    const CBranchLoader::Nodes page = Loader().LoadNextPage(*continueNode);
+    for (CBrowseNode* node : page)
         items.push_back(facts.MakeItemInfo(*node));
 
     CBrowseNode& parent = *continueNode->GetParent();
     m_trees.InsertChildren(parent.ShownNode().record.get(), std::move(items));
     DeleteNode(*continueNode, Keep::Nothing);
     m_marks.Settle(parent);
+
+    if (page.empty())
+        return;
+    for (const Pane tree : pagedTrees)
+        MakeCurrent(page.front(), tree);
 }
 
 void CViewConnect::ExpandBranch(CBrowseNode& node, Pane tree)

@@ -96,6 +96,8 @@ int CViewLayout::GetSplitState() const
 {
     if (m_oneTree)
         return 0;
+    if (m_hostSplitState)
+        return *m_hostSplitState;
     const int total = TreesHeight();
     return total > 0 ? Scale(kPerMille, m_trees.GetRowHeight(1), total) : kPerMille - m_rows.FirstOf(kPerMille);
 }
@@ -105,15 +107,23 @@ void CViewLayout::SetSplitState(int perMille)
     if (m_oneTree)
         return;
 
+    // Pixels are coarser than per mille: the heights that a share was read from are already the best for it.
+    perMille = std::clamp(perMille, 0, kPerMille);
+    const bool isShown = perMille == GetSplitState();
+    m_hostSplitState = perMille;
+    if (isShown)
+        return;
+
     // A view without height keeps the share for when it has some.
     const int total = TreesHeight() > 0 ? TreesHeight() : kPerMille;
-    const int lower = Scale(total, std::clamp(perMille, 0, kPerMille), kPerMille);
+    const int lower = Scale(total, perMille, kPerMille);
     m_rows.Record(total - lower, lower);
     Resize();
 }
 
 void CViewLayout::RecordRowHeights()
 {
+    m_hostSplitState.reset();
     m_rows.Record(m_trees.GetRowHeight(0), m_trees.GetRowHeight(1));
 }
 

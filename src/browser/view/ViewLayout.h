@@ -3,6 +3,8 @@
 #include "browser/panes/ListController.h"
 #include "browser/panes/TreeController.h"
 
+#include <optional>
+
 /// Arranges the two splitters in the view, and keeps the proportions of their panes when the view changes its size.
 ///
 /// While a list is shown, the list controller fills the view and has the tree controller in its left pane. Otherwise it
@@ -54,4 +56,6 @@ private:
     bool m_oneTree = false;
     Proportion m_columns;
     Proportion m_rows;
+    /// The share that the host put, which it reads back as it was until the user moves the bar.
+    std::optional<int> m_hostSplitState;
 };

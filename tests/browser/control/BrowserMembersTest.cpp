@@ -131,6 +131,34 @@ TEST(BrowserWithoutWindow, SaysWhenItsStoreCannotBeReadAgain)
     EXPECT_EQ(browser->RefreshAll(), 1011);
 }
 
+TEST(BrowserInAHost, RefreshFromTheMenuSaysWhyTheStoreCannotBeReadAndKeepsTheTree)
+{
+    constexpr char kStart[] = "schema Archive\nproperty name \"Bench archive\"\nentity Test { name: string }\n"
+                              "Test@1 { name = Brake }\n";
+    const TemporaryFile storeFile(std::string(kStart) + "end\n");
+    HostedBrowser browser;
+    ASSERT_EQ(
+        browser.Control()->OpenStore(OpenStoreFile(storeFile.Path()).get(), Bstr(browser.browseFile.Path()).get()),
+        S_OK);
+    Click(browser.ButtonOf(HostedBrowser::kRoot, 0));
+    ASSERT_EQ(browser.WalkRows(), L"Brake");
+
+    storeFile.Write(std::string(kStart) + "Test@2 { name = Engine }\n");
+    browser.host.Events().Clear();
+    for (const wchar_t* point : {L"Refresh", L"Update branch"})
+    {
+        SCOPED_TRACE(testing::PrintToString(point));
+        const ExpectedMenu menu(point);
+        const ExpectedMessageBox complaint;
+        RightClick(browser.LabelOf(HostedBrowser::kRoot));
+        EXPECT_TRUE(complaint.Appeared());
+        EXPECT_EQ(complaint.Text(),
+                  L"Cannot read the data store Bench archive again, and the trees show it as it was.\n"
+                  L"line 6: expected a name or a value but found the end of the file");
+    }
+    EXPECT_EQ(browser.WalkRows(), L"Brake");
+}
+
 TEST(BrowserWithoutWindow, ShowsItsDialogs)
 {
     const TemporaryFile browseFile(kArchiveBrowseFile);
@@ -228,7 +256,7 @@ TEST_F(BrowserMembers, ThePanesFillTheControl)
     };
 
     BrowseTree()->put_SplitState(250);
-    EXPECT_NEAR(Read(BrowseTree(), &ITNBBrowseTree::get_SplitState), 250, 3);
+    EXPECT_EQ(Read(BrowseTree(), &ITNBBrowseTree::get_SplitState), 250);
     host.ResizeClient({0, 0});
     host.ResizeClient({600, 400});
     EXPECT_NEAR(sizeOf(Pane::UpperTree).cy, 300, 15);
@@ -360,7 +388,48 @@ TEST_F(BrowserMembers, UserSettingsBringTheViewBack)
     EXPECT_EQ(WalkRows(), L"");
     EXPECT_EQ(Control()->put_UserSettings(Bstr(settings).get()), S_OK);
     EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine");
-    EXPECT_NEAR(Read(BrowseTree(), &ITNBBrowseTree::get_SplitState), 300, 5);
+    EXPECT_EQ(Read(BrowseTree(), &ITNBBrowseTree::get_SplitState), 300);
+}
+
+TEST_F(BrowserMembers, TheSplitStateStaysAsItWasPutThroughEveryRoundTrip)
+{
+    OpenMeasurements();
+    const auto heightOf = [&](Pane pane) {
+        CRect rect;
+        GetWindowRect(WindowOf(pane), &rect);
+        return rect.Height();
+    };
+    const auto splitState = [&] { return Read(BrowseTree(), &ITNBBrowseTree::get_SplitState); };
+
+    for (const long put : {300L, 333L, 701L})
+    {
+        SCOPED_TRACE(put);
+        BrowseTree()->put_SplitState(put);
+        const int lowerHeight = heightOf(Pane::LowerTree);
+        for (int round = 0; round < 12; ++round)
+        {
+            BrowseTree()->put_SplitState(splitState());
+            ASSERT_EQ(splitState(), put) << "after round " << round + 1;
+        }
+        for (int round = 0; round < 12; ++round)
+        {
+            const std::wstring settings = Read(Control(), &Browser::get_UserSettings);
+            EXPECT_EQ(Control()->put_UserSettings(Bstr(settings).get()), S_OK);
+            ASSERT_EQ(splitState(), put) << "after round " << round + 1;
+        }
+        EXPECT_EQ(heightOf(Pane::LowerTree), lowerHeight);
+    }
+
+    // The bar lies between the two trees; the user's place for it is what counts from then on.
+    CRect upper;
+    GetWindowRect(WindowOf(Pane::UpperTree), &upper);
+    Drag({upper.Center().x, upper.bottom + 2}, {upper.Center().x, upper.bottom - 60});
+    const int upperHeight = heightOf(Pane::UpperTree);
+    const int lowerHeight = heightOf(Pane::LowerTree);
+    ASSERT_LT(upperHeight, upper.Height() - 50);
+    EXPECT_EQ(splitState(), 1000 * lowerHeight / (upperHeight + lowerHeight));
+    BrowseTree()->put_SplitState(splitState());
+    EXPECT_EQ(heightOf(Pane::LowerTree), lowerHeight);
 }
 
 TEST_F(BrowserMembers, CollectionsCountFromOneAndRemoveFromTheView)

@@ -1,0 +1,138 @@
+#include "browser/control/HostedBrowser.h"
+
+namespace
+{
+
+namespace Event = BrowserEvent;
+
+class BrowserTreeKeys : public testing::Test, protected HostedBrowser
+{
+protected:
+    BrowserTreeKeys() { OpenMeasurements(); }
+
+    /// The element that the latest `FocusChanged` reported; "" when there was none.
+    std::wstring Focused()
+    {
+        const auto events = host.Events().Of(Event::FocusChanged);
+        if (events.empty())
+            return {};
+        return NameOf(events.back().arguments[0].pdispVal);
+    }
+};
+
+TEST_F(BrowserTreeKeys, RightGoesIntoAnOpenBranchAndOpensAShutOne)
+{
+    Click(LabelOf(kRoot));
+    host.Events().Clear();
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(Focused(), L"Brake");
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(Focused(), L"Cold");
+
+    Click(LabelOf(kEngine));
+    host.Events().Clear();
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(Focused(), L"");
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(Focused(), L"Idle");
+    EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine Idle");
+}
+
+TEST_F(BrowserTreeKeys, CtrlSpaceTogglesTheSelectionAndLeavesTheMarks)
+{
+    Click(LabelOf(kCold));
+    Click(LabelOf(kHot), {VK_SHIFT});
+    PressKey(VK_SPACE);
+    ASSERT_EQ(NamesIn(Marked()), L"Cold Hot");
+    host.Events().Clear();
+
+    PressKey(VK_SPACE, {VK_CONTROL});
+    EXPECT_EQ(NamesIn(Selected()), L"Cold");
+    EXPECT_EQ(NamesIn(Marked()), L"Cold Hot");
+    PressKey(VK_SPACE, {VK_CONTROL});
+    EXPECT_EQ(NamesIn(Selected()), L"Cold Hot");
+    EXPECT_EQ(NamesIn(Marked()), L"Cold Hot");
+    EXPECT_TRUE(host.Events().Of(Event::MarkingChanged).empty());
+    EXPECT_EQ(host.Events().Of(Event::SelectionChanged).size(), 2u);
+
+    PressKey(VK_SPACE);
+    EXPECT_EQ(NamesIn(Marked()), L"");
+}
+
+/// The root shows the tests ten at a time, sorted as the store holds them: "Brake", "Engine", "Run 03" to "Run 30". So
+/// the number of a run is its row.
+class BrowserTreePaging : public testing::TestWithParam<const char*>, protected HostedBrowser
+{
+protected:
+    static constexpr int kPageSize = 10;
+
+    BrowserTreePaging()
+    {
+        ToEntityDa& tests = *cache->GetEntityByName(L"Test");
+        for (int number = 3; number <= 30; ++number)
+            EXPECT_EQ(tests.CreateInstance()->SetVal(L"name", FormatString(L"Run %02d", number)), DataCache::eOkDa);
+        BrowseTree()->put_MaxDataActive(1);
+        BrowseTree()->put_MaxData(kPageSize);
+    }
+
+    SCROLLINFO ScrollState() const
+    {
+        SCROLLINFO state{.cbSize = sizeof state, .fMask = SIF_ALL};
+        GetScrollInfo(WindowOf(Pane::UpperTree), SB_VERT, &state);
+        return state;
+    }
+
+    /// Goes to the last row, "Continue...", and pages on there as the parameter says.
+    void PageOn()
+    {
+        PressKey(VK_END);
+        const std::string way = GetParam();
+        if (way == "space")
+            PressKey(VK_SPACE);
+        else if (way == "enter")
+            PressKey(VK_RETURN);
+        else
+            Click(LabelOf(ScrollState().nMax - ScrollState().nPos));
+    }
+
+    /// What the current row is, as the host hears it with a key.
+    std::wstring Current()
+    {
+        PressKey(VK_F5);
+        return NameOf(Last(Event::ElementKeyPressed)[0].pdispVal);
+    }
+
+    bool IsInView(int row) const
+    {
+        const SCROLLINFO state = ScrollState();
+        return row >= state.nPos && row < state.nPos + static_cast<int>(state.nPage);
+    }
+};
+
+TEST_P(BrowserTreePaging, TheFirstInstanceOfTheNewPageBecomesCurrentAndIsShown)
+{
+    ASSERT_EQ(Open(), S_OK);
+    Click(ButtonOf(kRoot, 0));
+    Click(LabelOf(kRoot));
+
+    PageOn();
+    EXPECT_EQ(Current(), L"Run 11");
+    EXPECT_TRUE(IsInView(11));
+
+    PageOn();
+    EXPECT_EQ(Current(), L"Run 21");
+    EXPECT_TRUE(IsInView(21));
+    EXPECT_EQ(ScrollState().nMax, 31);
+    const std::string way = GetParam();
+    Photograph((L"browser-tree-paged-" + std::wstring(way.begin(), way.end())).c_str());
+
+    // The last page is short, and ends the branch.
+    PageOn();
+    EXPECT_EQ(Current(), L"Run 30");
+    EXPECT_EQ(ScrollState().nMax, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, BrowserTreePaging, testing::Values("space", "enter", "click"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
