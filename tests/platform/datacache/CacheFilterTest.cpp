@@ -79,6 +79,23 @@ TEST_F(CacheFilter, StoredMarkersSinglesAndLargeIntegersCompareAsAUserExpects)
     });
 }
 
+TEST_F(CacheFilter, AnAttributeOfSomeInstancesOwnIsMetOnlyByThem)
+{
+    m_cache = MakeCache(LR"(entity E { name: string }
+        E@1 { name = a  weather: string = sun }
+        E@2 { name = b  weather: string = rain }
+        E@3 { name = c }
+        E@4 { name = d  weather: int32 = 5 })");
+    ExpectCases({
+        {"E", "weather = string sun", L"a"},
+        {"E", "weather = string sun or name = string c", L"a c"},
+        {"E", "not weather = string sun", L"b c d"},
+        {"E", "weather like string *", L"a b d"},
+        {"E", "weather = int32 5", L"d"},
+        {"E", "nothing = string sun", L"refused"},
+    });
+}
+
 TEST_F(CacheFilter, PatternsMatchTheWholeText)
 {
     ASSERT_EQ(InstanceOf(*m_cache, L"Channel", 2).SetVal(L"name", String(L"a*aab")), eOkDa);
