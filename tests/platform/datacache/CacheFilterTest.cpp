@@ -52,6 +52,8 @@ TEST_F(CacheFilter, EveryOperatorComparesAndMissingValuesMeetNone)
         {"Measurement", "id outside int32 [2, 2]", L"Cold Idle"},
         {"Measurement", "id < double 1.5", L"Cold"},
         {"Measurement", "started > time 2008-01-01", L"Hot"},
+        {"Measurement", "name = string [Cold, Hot]", L"Cold Hot"},
+        {"Measurement", "name = string Cold Hot", L"refused"},
         {"Measurement", "name = string cold", L""},
         {"Measurement", "name = string cold nocase", L"Cold"},
         {"Measurement", "name > string d nocase", L"Hot Idle"},
