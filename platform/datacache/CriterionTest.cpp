@@ -47,7 +47,23 @@ CriterionTest::Step& CriterionTest::StepOf(const ToEntityDa& entity, std::size_t
         step.attribute = entity.GetAttributeIndex(rest.substr(0, dot));
         step.next = position + dot + 1;
     }
+    if (step.attribute == 0)
+        AddOwnComparisons(step, entity, rest);
     return step;
+}
+
+void CriterionTest::AddOwnComparisons(Step& step, const ToEntityDa& entity, std::wstring_view name) const
+{
+    const ToStructureDa& structure = entity.GetDastru();
+    for (const auto& [row, slots] : entity.State().ownSlots)
+    {
+        for (const Slot& slot : slots)
+        {
+            const cValTypDa type = slot.attribute->type;
+            if (structure.AreStringsEqual(slot.attribute->name, name) && !step.ownComparisons.contains(type))
+                step.ownComparisons[type] = MakeComparison(m_criterion, type, structure.GetConverter());
+        }
+    }
 }
 
 cErrCodeDa CriterionTest::Check(const ToEntityDa& entity)
@@ -61,6 +77,10 @@ cErrCodeDa CriterionTest::Check(const ToEntityDa& entity)
 cErrCodeDa CriterionTest::Check(const ToEntityDa& entity, std::size_t position)
 {
     Step& step = StepOf(entity, position);
+    if (step.attribute == 0 && !step.ownComparisons.empty())
+        return std::ranges::any_of(step.ownComparisons, [](const auto& own) { return bool(own.second); })
+                   ? eOkDa
+                   : eTypeMismatchDa;
     if (step.attribute == 0)
         return eUnknownAttributeDa;
     if (step.next == 0)
@@ -85,7 +105,7 @@ bool CriterionTest::Holds(const ToInstDa& instance, std::size_t position)
 {
     Step& step = StepOf(*instance.GetMyEntity(), position);
     if (step.attribute == 0)
-        return false;
+        return HoldsForOwn(instance, step, position);
     const ValuesDa values = instance.PeekValues(step.attribute);
 
     const auto evaluate = [&] {
@@ -99,6 +119,15 @@ bool CriterionTest::Holds(const ToInstDa& instance, std::size_t position)
 
     const auto known = step.results.find(&instance);
     return known != step.results.end() ? known->second : (step.results[&instance] = evaluate());
+}
+
+bool CriterionTest::HoldsForOwn(const ToInstDa& instance, const Step& step, std::size_t position) const
+{
+    const int index = instance.GetChannelIndex(m_criterion.GetLongAttributeName().view().substr(position));
+    const AttributeDa* attribute = index != 0 ? instance.GetAttribute(index) : nullptr;
+    const auto comparison = attribute ? step.ownComparisons.find(attribute->type) : step.ownComparisons.end();
+    return comparison != step.ownComparisons.end() && comparison->second &&
+           comparison->second(instance.PeekValues(index));
 }
 
 bool CriterionTest::EndsAtId(const ToEntityDa& entity, std::size_t position)

@@ -34,13 +34,18 @@ private:
         /// Where the name goes on after a reference; 0 at its end.
         std::size_t next = 0;
         Comparison comparison;
+        /// Where the entity does not know the name but some of its instances have it of their own: a comparison for
+        /// each type that they give it. An instance without it meets nothing.
+        std::map<cValTypDa, Comparison> ownComparisons;
         std::optional<cErrCodeDa> status;
         std::unordered_map<const ToInstDa*, bool> results;
     };
 
     Step& StepOf(const ToEntityDa& entity, std::size_t position);
+    void AddOwnComparisons(Step& step, const ToEntityDa& entity, std::wstring_view name) const;
     cErrCodeDa Check(const ToEntityDa& entity, std::size_t position);
     bool Holds(const ToInstDa& instance, std::size_t position);
+    bool HoldsForOwn(const ToInstDa& instance, const Step& step, std::size_t position) const;
     bool EndsAtId(const ToEntityDa& entity, std::size_t position);
 
     ToSelectCriterionDa m_criterion;

@@ -196,26 +196,29 @@ void SweepRetiredInstances(ToStructureDa& structure) noexcept
         VisitReferenceSlots(structure, [](const ToEntityDa&, const Slot& slot) { slot.column->Sweep(); });
 }
 
-String CompleteReferences(ToStructureDa& structure)
+ReferenceProblem CompleteReferences(ToStructureDa& structure)
 {
-    String problem;
+    ReferenceProblem problem;
     const auto forEachCell = [&](auto&& visit) {
         VisitReferenceSlots(structure, [&](const ToEntityDa& entity, const Slot& slot) {
             for (ToInstDa* instance : entity.ListInstances())
             {
                 const Cell cell(slot, InstanceTable::RowOf(*instance));
-                if (problem.empty() && cell.Values().count > 0)
+                if (problem.reason.empty() && cell.Values().count > 0)
                     visit(*instance, cell);
             }
         });
     };
+    const auto note = [&](const ToInstDa& source, Cell cell, String reason) {
+        problem = {std::move(reason), &source, &cell.Attribute()};
+    };
 
-    forEachCell([&](ToInstDa& source, Cell cell) { problem = FindBadReference(source, cell); });
+    forEachCell([&](ToInstDa& source, Cell cell) { note(source, cell, FindBadReference(source, cell)); });
 
     // Appending to the lists blindly and thinning them out afterwards needs no search, and keeps the file's order.
     forEachCell([&](ToInstDa& source, Cell cell) {
         if (cell.Attribute().inverse)
-            problem = AddMissingBackLinks(source, cell);
+            note(source, cell, AddMissingBackLinks(source, cell));
     });
     forEachCell([&](ToInstDa&, Cell cell) {
         if (cell.Attribute().inverse)

@@ -21,8 +21,16 @@ void RetireInstances(ToStructureDa& structure, std::span<ToInstDa* const> instan
 /// Needed before a retired instance becomes valid again, or the lists that have not been read since would keep it.
 void SweepRetiredInstances(ToStructureDa& structure) noexcept;
 
+/// Why the references of a file cannot stand, and the cell where the file gave them. Empty when they can.
+struct ReferenceProblem
+{
+    String reason;
+    const ToInstDa* source = nullptr;
+    const AttributeDa* attribute = nullptr;
+};
+
 /// For references that were stored as a file gave them: adds the other side where it is missing. Gives the reason
-/// when they point at nothing, are doubled or contradict each other; otherwise an empty text.
-String CompleteReferences(ToStructureDa& structure);
+/// when they point at nothing, are doubled or contradict each other.
+ReferenceProblem CompleteReferences(ToStructureDa& structure);
 
 } // namespace DataCache

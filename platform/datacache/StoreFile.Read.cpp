@@ -4,6 +4,8 @@
 #include "Scanner.h"
 #include "State.h"
 
+#include <map>
+
 namespace DataCache
 {
 namespace
@@ -174,9 +176,9 @@ public:
         }
         m_scanner.ExpectEnd();
 
-        const String problem = CompleteReferences(m_structure);
-        if (!problem.empty())
-            throw SyntaxError{problem};
+        const ReferenceProblem problem = CompleteReferences(m_structure);
+        if (!problem.reason.empty())
+            ThrowSyntaxError(LineOf(*problem.source, *problem.attribute), problem.reason);
     }
 
 private:
@@ -196,9 +198,17 @@ private:
         if (!instance)
             m_scanner.Fail(L"the id is taken or too large");
 
+        m_referenceLines[{instance, nullptr}] = m_scanner.GetLine();
         m_scanner.Expect(L"{");
         while (!m_scanner.Accept(L"}"))
             ReadAssignment(*instance);
+    }
+
+    /// Where the file gave the reference, or else the instance: the other side of a relation is filled in later.
+    int LineOf(const ToInstDa& source, const AttributeDa& reference) const
+    {
+        const auto given = m_referenceLines.find({&source, &reference});
+        return given != m_referenceLines.end() ? given->second : m_referenceLines.at({&source, nullptr});
     }
 
     void ReadAssignment(ToInstDa& instance)
@@ -215,6 +225,8 @@ private:
         m_scanner.Expect(L"=");
 
         const AttributeDa& attribute = cell.Attribute();
+        if (attribute.type == eInstDa)
+            m_referenceLines[{&instance, &attribute}] = m_scanner.GetLine();
         const ValueBuffer buffer =
             attribute.type == eInstDa ? ReadReferences(attribute) : m_scanner.ReadValues(attribute.type);
         if (attribute.aggregate == eScalarDa && buffer.values.count > 1)
@@ -237,6 +249,8 @@ private:
 
     Scanner& m_scanner;
     ToStructureDa& m_structure;
+    /// Where each instance and each of its references was given, for a refusal that is found only when all are read.
+    std::map<std::pair<const ToInstDa*, const AttributeDa*>, int> m_referenceLines;
 };
 
 } // namespace

@@ -85,6 +85,24 @@ TEST_F(InstanceProperties, ValuesHaveTheirAutomationTypes)
     EXPECT_EQ(GetTimeFromObject(ValueOf(L"started").pdispVal), TimeStamp(2007, 1, 15, 8, 5, 9, 0, 0, 0));
 }
 
+TEST(UnsignedProperties, AUint64AboveTheSignedRangeKeepsItsSign)
+{
+    const ComPtr<IRuntimeStore> store =
+        MakeStore(MakeCache(LR"(entity E { name: string  a: uint64  b: uint64  c: uint64 }
+        E@1 { name = e  a = 18446744073709551615  b = 9223372036854775808  c = 7 })"));
+    const DispatchDriver properties(MakeObject<CPropertiesInt>(
+        MakeObject<CGUIPropCollImpl>(std::vector{CInstPropNames(InstanceObject(store, L"E", 1))})));
+
+    const std::pair<const wchar_t*, double> values[] = {
+        {L"a", 18446744073709551616.0}, {L"b", 9223372036854775808.0}, {L"c", 7.0}};
+    for (const auto& [name, value] : values)
+    {
+        const Variant shown = DispatchDriver(properties.Call(L"Item", name).ToObject()).Get(L"Value").value;
+        ASSERT_EQ(shown.vt, VT_R8) << name;
+        EXPECT_EQ(shown.dblVal, value) << name;
+    }
+}
+
 TEST_F(InstanceProperties, ANameMayLeadThroughRelations)
 {
     EXPECT_EQ(Exact(Property(L"test.bench.name").Get(L"Value").ToText()), L"North");

@@ -20,14 +20,24 @@ int CViewConnectTNBInt::RefreshAll()
 void CViewConnectTNBInt::SetFilterFileName(const String& path)
 {
     const bool wasActive = m_view->IsFilterActive();
+    const String previous = m_view->GetFilterFileName();
     m_view->SetFilterFileName(path);
     if (m_view->IsFilterActive())
     {
-        m_view->LoadSaveFilterFile(true);
+        if (m_view->LoadSaveFilterFile(true) == eBrowserFilterFileFailed)
+            return KeepFilterInForce(previous, wasActive);
         RefreshAll();
     }
     else if (wasActive)
         m_view->ActivateFilter(false);
+}
+
+void CViewConnectTNBInt::KeepFilterInForce(const String& previous, bool wasActive)
+{
+    // A file that cannot be read changes no filter, so the host must read back the file and the state that still act.
+    m_view->SetFilterFileName(previous);
+    if (m_view->IsFilterActive() != wasActive)
+        m_view->ActivateFilter(wasActive);
 }
 
 void CViewConnectTNBInt::SetShowMetaInfo(bool show)

@@ -26,7 +26,8 @@ public:
     CElementTNBInt MakeElement(const CBrowseNode* node) const { return {node, *m_view}; }
 
     int RefreshAll();
-    /// A first name switches the filter on, and an empty one after it off. While it is on, the file acts at once.
+    /// A first name switches the filter on, and an empty one after it off. While it is on, the file acts at once; one
+    /// that cannot be read is not taken, and the name and the state before it stay.
     void SetFilterFileName(const String& path);
     void SetShowMetaInfo(bool show);
 
@@ -39,6 +40,7 @@ public:
 private:
     ComPtr<IRuntimeEntity> FindType(const String& name) const;
     void SetType(int (CViewConnect::*set)(const String&), IUnknown* type);
+    void KeepFilterInForce(const String& previous, bool wasActive);
 
     std::shared_ptr<CViewConnect> m_view;
     std::shared_ptr<CElementsTNBInt> m_marked;

@@ -116,6 +116,8 @@ String CDataBaseIF::GetInstanceName(const ToInstDa* instance) const
     String name;
     if (instance->GetVal(kNameAttribute, 1, 1, &name, eStringDa) != eOkDa)
         name = entity->GetDefaultInstanceName();
+    else if (ToConvertDa::IsNoValue(name))
+        name = kShownNoValue;
     return name;
 }
 

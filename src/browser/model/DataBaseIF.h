@@ -140,6 +140,7 @@ public:
     String GetBaseRelations(const ToEntityDa* entity, const String& relation) const;
     /// Null unless the attribute is a reference to one instance.
     ToInstDa* GetReferencedInstance(const ToInstDa* instance, const String& attribute) const;
+    /// The "name" that the trees show: "NOVALUE" for a missing one.
     String GetInstanceName(const ToInstDa* instance) const;
     int CountValues(const ToInstDa* instance, const String& attribute) const;
     bool HasValues(const ToInstDa* instance, const String& attribute) const;

@@ -347,6 +347,44 @@ TEST_F(BrowserMembers, AFilterFileActsWhileTheFilterIsOn)
     EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine");
 }
 
+/// A filter on the measurements' names, behind `nots` times "not".
+std::string NegatedFilter(int nots, std::string_view name)
+{
+    std::string filter = "filters\nfilter Measurement { ";
+    for (int i = 0; i < nots; ++i)
+        filter += "not ";
+    return filter + "name = string " + std::string(name) + " }\nend\n";
+}
+
+TEST_F(BrowserMembers, AFilterFileThatCannotBeReadIsNotTaken)
+{
+    const TemporaryFile onlyCold(kOnlyColdFilter), deepestHot(NegatedFilter(200, "Hot")),
+        tooDeep(NegatedFilter(201, "Hot"));
+    const String missing = L"Z:\\nowhere\\missing.tsf";
+    OpenMeasurements();
+
+    Control()->put_FilterFileName(Bstr(missing).get());
+    EXPECT_EQ(Read(Control(), &Browser::get_FilterFileName), Exact(L""));
+    EXPECT_EQ(Read(Control(), &Browser::get_FilterActive), 0);
+    EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine");
+
+    Control()->put_FilterFileName(Bstr(onlyCold.Path()).get());
+    for (const String& refused : {missing, tooDeep.Path()})
+    {
+        Control()->put_FilterFileName(Bstr(refused).get());
+        EXPECT_EQ(Read(Control(), &Browser::get_FilterFileName), Exact(onlyCold.Path())) << refused.c_str();
+        EXPECT_EQ(Read(Control(), &Browser::get_FilterActive), 1);
+        EXPECT_EQ(WalkRows(), L"Brake Cold Engine");
+        const std::wstring settings = Read(Control(), &Browser::get_UserSettings);
+        EXPECT_EQ(settings.find(refused.c_str()), settings.npos);
+        EXPECT_NE(settings.find(onlyCold.Path().c_str()), settings.npos);
+    }
+
+    Control()->put_FilterFileName(Bstr(deepestHot.Path()).get());
+    EXPECT_EQ(Read(Control(), &Browser::get_FilterFileName), Exact(deepestHot.Path()));
+    EXPECT_EQ(WalkRows(), L"Brake Hot Engine") << "200 nots are as deep as a file may go";
+}
+
 TEST(BrowserFilterFile, TheDialogOnlyNamesTheFile)
 {
     // Linked into the test, so that the view can be made to ask as the filter dialog does.

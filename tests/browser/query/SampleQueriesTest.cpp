@@ -289,10 +289,16 @@ TEST_F(SampleQueries, AFileThatFailsIsReportedAndChangesNothing)
     EXPECT_EQ(browser.FilterFile(), L"");
     EXPECT_EQ(letter.Read(), "Dear Sir");
 
-    browser.Control()->put_FilterFileName(Bstr(letter.Path() + L"\\no folder\\x.tsf").get());
+    // A file that cannot be read is not taken, so the file becomes one that cannot be written after it is named.
+    const TemporaryFile target("filters\nend\n");
+    browser.Control()->put_FilterFileName(Bstr(target.Path()).get());
+    EXPECT_EQ(browser.FilterFile(), target.Path().c_str());
+    target.Remove();
+    ASSERT_TRUE(CreateDirectoryW(target.Path().c_str(), nullptr));
     const ExpectedMessageBox complaint;
-    browser.Filter([](const DialogUser&) {});
+    browser.Filter(AskForTorque);
     EXPECT_EQ(complaint.Text(), L"Error while saving filter file.");
+    RemoveDirectoryW(target.Path().c_str());
 }
 
 TEST_F(SampleQueries, ChosenColumnsShowAndComeBackThroughTheUserSettings)

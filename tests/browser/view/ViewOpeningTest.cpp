@@ -45,6 +45,17 @@ TEST_F(ViewOpening, BrowsesTheSampleWithTheMouse)
     Photograph(L"view-sample");
 }
 
+TEST_F(ViewOpening, AMissingNameShowsAsTheListsShowIt)
+{
+    Rename(L"Measurement", 2, L"NoValue");
+    Open();
+    Expand(L"Brake");
+    EXPECT_EQ(Shown(), L"Brake(Cold NOVALUE) Engine");
+    Rename(L"Test", 2, L"novalue");
+    EXPECT_EQ(view->UpdateBranch(nullptr), eBrowserOk);
+    EXPECT_EQ(Shown(), L"Brake(Cold NOVALUE) NOVALUE");
+}
+
 TEST_F(ViewOpening, AFailureLeavesTheViewEmpty)
 {
     const TemporaryFile withoutGlobals("schema InstanceBrowserConfigurationVer_0_2 end");

@@ -52,6 +52,8 @@ TEST_F(CacheFilter, EveryOperatorComparesAndMissingValuesMeetNone)
         {"Measurement", "id outside int32 [2, 2]", L"Cold Idle"},
         {"Measurement", "id < double 1.5", L"Cold"},
         {"Measurement", "started > time 2008-01-01", L"Hot"},
+        {"Measurement", "name = string [Cold, Hot]", L"Cold Hot"},
+        {"Measurement", "name = string Cold Hot", L"refused"},
         {"Measurement", "name = string cold", L""},
         {"Measurement", "name = string cold nocase", L"Cold"},
         {"Measurement", "name > string d nocase", L"Hot Idle"},
@@ -76,6 +78,23 @@ TEST_F(CacheFilter, StoredMarkersSinglesAndLargeIntegersCompareAsAUserExpects)
         {"E", "name like string *", L"a Äb"},
         {"E", "name like string ä? nocase", L"Äb"},
         {"E", "a.b = int32 1", L"a"},
+    });
+}
+
+TEST_F(CacheFilter, AnAttributeOfSomeInstancesOwnIsMetOnlyByThem)
+{
+    m_cache = MakeCache(LR"(entity E { name: string }
+        E@1 { name = a  weather: string = sun }
+        E@2 { name = b  weather: string = rain }
+        E@3 { name = c }
+        E@4 { name = d  weather: int32 = 5 })");
+    ExpectCases({
+        {"E", "weather = string sun", L"a"},
+        {"E", "weather = string sun or name = string c", L"a c"},
+        {"E", "not weather = string sun", L"b c d"},
+        {"E", "weather like string *", L"a b d"},
+        {"E", "weather = int32 5", L"d"},
+        {"E", "nothing = string sun", L"refused"},
     });
 }
 
