@@ -58,6 +58,7 @@ protected:
 
     CElementListCtrl(IStoreBrowserImpl& browser, Layout layout);
 
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
 
 private:
@@ -75,4 +76,7 @@ private:
     IStoreBrowserImpl& m_browser;
     Layout m_layout;
     CImageList m_images;
+    int m_messageDepth = 0;
+    /// A row has lost the current state inside a message that may yet give it to another.
+    bool m_lossPending = false;
 };
