@@ -104,12 +104,19 @@ TEST_F(DataStoreBrowser, ARenamingThatIsNotStoredIsRefused)
 TEST_F(DataStoreBrowser, TheUserRenamesInTheList)
 {
     Rename(L"a", L"dropped", VK_ESCAPE);
+    const std::pair<const wchar_t*, const wchar_t*> refusals[] = {
+        {L"B", L"Cannot set the name B in the data storage: another data store already has that name."},
+        {L"index", L"Cannot set the name index in the data storage: another data store already has that name."},
+        {L"it's", L"Cannot set the name it's in the data storage."},
+    };
+    for (const auto& [name, message] : refusals)
     {
         const ExpectedMessageBox refusal;
-        Rename(L"a", L"B");
-        EXPECT_EQ(refusal.Text(), L"Cannot set the name B in the data storage.");
+        Rename(L"a", name);
+        EXPECT_EQ(refusal.Text(), message);
+        EXPECT_EQ(m_host.Rows(), L"a,C,b");
     }
-    EXPECT_EQ(m_host.Rows(), L"a,C,b");
+    EXPECT_EQ(Stored(), L"b,index,C,a");
 
     Rename(L"a", L"zeta");
     EXPECT_EQ(m_host.Rows(), L"zeta,C,b");
