@@ -211,7 +211,7 @@ void CElementListCtrl::OnKeyDown(UINT key)
     // Unlike the menu command, the key leaves a protected element alone without a word.
     if (key == VK_DELETE)
         GuardHResult([&] { browser->Delete(); });
-    else
+    else if (!OnCommandKey(key))
         CListCtrl::OnKeyDown(key);
 }
 

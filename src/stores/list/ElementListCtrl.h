@@ -60,6 +60,8 @@ protected:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
+    /// After the host has heard of the key: true when the list has a use of its own for it.
+    virtual bool OnCommandKey(UINT /*key*/) { return false; }
 
 private:
     void OnDestroy() override;

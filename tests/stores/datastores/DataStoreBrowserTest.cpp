@@ -131,6 +131,24 @@ TEST_F(DataStoreBrowser, TheUserRenamesInTheList)
     EXPECT_FALSE(ListView_EditLabel(m_host.List(), 0));
 }
 
+TEST_F(DataStoreBrowser, F2EditsTheNameOfTheFocusedDataStoreUnlessItIsProtected)
+{
+    m_host.Choose(L"b");
+    PressKey(VK_F2);
+    ASSERT_TRUE(ListView_GetEditControl(m_host.List()));
+    TypeText(L"beta");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(m_host.Rows(), L"a,C,beta");
+    EXPECT_EQ(Stored(), L"beta,index,C,a");
+
+    m_host.Choose(L"C");
+    m_host.Events().Clear();
+    PressKey(VK_F2);
+    EXPECT_FALSE(ListView_GetEditControl(m_host.List()));
+    EXPECT_EQ(m_host.TakeEvents(14), L"C,113,0;");
+    EXPECT_EQ(Stored(), L"beta,index,C,a");
+}
+
 TEST_F(DataStoreBrowser, PropertiesStoreWhatTheUserConfirms)
 {
     const DispatchDriver store = m_host.Element(L"b");
