@@ -268,6 +268,37 @@ TEST_F(SampleQueries, TheResultsHeadingNarrowsAgainWhenTheFilterGoesOffUnlessThe
     }
 }
 
+TEST_F(SampleQueries, AHeadingThatSortsShowsItsDirectionAndNoOtherDoes)
+{
+    browser.Find(AskForTorque);
+    const SeenList results = browser.List();
+    ASSERT_EQ(results.SortArrows(), L"-----");
+    const std::pair<int, const wchar_t*> clicks[] = {
+        {1, L"-^---"}, {1, L"-v---"}, {1, L"-^---"}, {0, L"^----"}, {2, L"--^--"}, {2, L"--v--"}, {4, L"--v--"},
+    };
+    for (const auto& [column, arrows] : clicks)
+    {
+        Click(results.Heading(column));
+        EXPECT_EQ(results.SortArrows(), arrows) << column;
+    }
+    Photograph(L"sample-sorted");
+
+    browser.Filter([](const DialogUser& user) {
+        EXPECT_EQ(user.left.SortArrows(), L"-");
+        Click(user.left.Heading(0));
+        EXPECT_EQ(user.left.SortArrows(), L"^");
+        Click(user.left.Heading(0));
+        EXPECT_EQ(user.left.SortArrows(), L"v");
+
+        user.Choose(L"Channel");
+        Click(user.right.Heading(1));
+        EXPECT_EQ(user.right.SortArrows().substr(0, 3), L"-^-");
+        Click(user.right.Heading(0));
+        EXPECT_EQ(user.right.SortArrows().substr(0, 3), L"^--");
+        Photograph(L"sample-filter-sorted");
+    });
+}
+
 TEST_F(SampleQueries, ASavedFilterIsLoadedByAnotherBrowser)
 {
     const TempFolder folder;
