@@ -56,6 +56,26 @@ void CListCtrl::SetColumnWidth(int column, int width) noexcept
     SendMessage(LVM_SETCOLUMNWIDTH, column, MAKELPARAM(width, 0));
 }
 
+void CListCtrl::SetSortArrow(int column, bool descending) noexcept
+{
+    // Through the header, since the list view's column formats have no arrows.
+    const HWND header = GetHeader();
+    const int count = GetColumnCount();
+    for (int index = 0; index < count; ++index)
+    {
+        HDITEMW item{};
+        item.mask = HDI_FORMAT;
+        if (!::SendMessageW(header, HDM_GETITEMW, index, reinterpret_cast<LPARAM>(&item)))
+            continue;
+        const int arrow = index != column ? 0 : descending ? HDF_SORTDOWN : HDF_SORTUP;
+        const int format = (item.fmt & ~(HDF_SORTUP | HDF_SORTDOWN)) | arrow;
+        if (format == item.fmt)
+            continue;
+        item.fmt = format;
+        ::SendMessageW(header, HDM_SETITEMW, index, reinterpret_cast<LPARAM>(&item));
+    }
+}
+
 std::vector<int> CListCtrl::GetColumnOrder() const
 {
     std::vector<int> order(GetColumnCount());

@@ -36,9 +36,11 @@ void CIBrowseXList::SetZeroColumnHeading(const String& heading)
 {
     SetColumnHeading(0, heading);
     SetColumnWidth(0, std::max(GetStringWidth(heading) + kHeadingPadding, kLeastNameWidth));
+    m_headingWidth = GetColumnWidth(0);
 }
 
-/// The column keeps the width that the user or the settings gave it, unless a new heading needs more.
+/// The column follows its heading, wider or narrower. A width that the user or the settings gave it stays, unless a
+/// new heading needs more.
 void CIBrowseXList::RefreshZeroColumnHeading()
 {
     const String heading = GetZeroColumnHeading();
@@ -46,8 +48,10 @@ void CIBrowseXList::RefreshZeroColumnHeading()
         return;
 
     const int width = GetColumnWidth(0);
+    const bool followsHeading = width == m_headingWidth;
     SetZeroColumnHeading(heading);
-    SetColumnWidth(0, std::max(width, GetColumnWidth(0)));
+    if (!followsHeading)
+        SetColumnWidth(0, std::max(width, GetColumnWidth(0)));
 }
 
 void CIBrowseXList::SetAttributeSelection(std::unique_ptr<CAttributeSelectionNode> root, bool keepColumns)

@@ -69,6 +69,8 @@ private:
     Pane m_component;
     CBrowseNode* m_contextNode = nullptr;
     bool m_focusReportPending = false;
+    /// What the heading made of column 0's width when it was last set.
+    int m_headingWidth = 0;
     /// Shared with the attribute dialog, during which the host may give the list another.
     std::shared_ptr<CAttributeSelection> m_attributes;
     CImageList m_headerImages;

@@ -175,6 +175,9 @@ bool ToListCtrl::OnReflectedNotify(NMHDR& header, LRESULT& result)
     const bool again = column == m_sortColumn;
     m_sortColumn = again ? CListTable::kNone : column;
     SortByColumn(column, again);
+    // The filler column sorts nothing.
+    if (column < m_table.ColumnCount())
+        SetSortArrow(column, again);
     return true;
 }
 

@@ -39,5 +39,6 @@ bool CExpandableListCtrl::OnReflectedNotify(NMHDR& header, LRESULT& result)
     const bool descending = column == m_ascendingColumn;
     m_ascendingColumn = descending ? -1 : column;
     SortByColumn(column, descending);
+    SetSortArrow(column, descending);
     return true;
 }

@@ -3,7 +3,9 @@
 // Both controls. Scripts see the numbers of messages as the codes of dispatch exceptions.
 #define IDI_STORE_DEFAULT 5502
 #define IDS_STORE_NAME_TAKEN 233
+#define IDS_STORE_NAME_IN_USE 234
 #define IDS_STORE_NAME_REFUSED 235
+#define IDS_STORE_NAME_EMPTY 236
 #define IDS_STORE_PROTECTED 237
 #define IDS_CANNOT_OPEN_FILE 242
 #define IDS_INVALID_NAME 262

@@ -4,6 +4,7 @@
 #include "dialogs/Dialogs.h"
 #include "resources/automation/Ids.h"
 #include "resources/stores/Ids.h"
+#include "stores/config/DataStoreConfiguration.h"
 #include "stores/datastores/NewDataStoreDlg.h"
 #include "stores/list/MemberResults.h"
 
@@ -17,6 +18,20 @@ constexpr DISPID kEventKeyPressed = 14;
 std::pair<std::string, std::string> ByTypeAndName(const CDSBElementImpl& store)
 {
     return {hv::qar::NoCaseSortKey(store.GetType()), hv::qar::NoCaseSortKey(store.GetName())};
+}
+
+/// Tells the user why `store` could not take `name`, where that is known.
+String DescribeRefusedName(const CDSBElementImpl& store, const String& name)
+{
+    if (name.empty())
+        return LoadText(IDS_STORE_NAME_EMPTY);
+
+    ComPtr<IConfigurationNode> bearer;
+    const HRESULT found =
+        GuardHResult([&] { bearer = FindStoreDefinition(*store.GetNode().GetConfiguration(), name); });
+    if (SUCCEEDED(found) && bearer && bearer.get() != &store.GetNode())
+        return FormatText(IDS_STORE_NAME_IN_USE, name);
+    return FormatText(IDS_STORE_NAME_REFUSED, name);
 }
 
 } // namespace
@@ -131,7 +146,7 @@ bool CDataStoreBrowserImpl::OnEndLabelEdit(const String& oldName, const String& 
     catch (cErrCode code)
     {
         GetDialogs().Report(code == eErrProtected ? FormatText(IDS_READ_ONLY, L"Name")
-                                                  : FormatText(IDS_STORE_NAME_REFUSED, newName));
+                                                  : DescribeRefusedName(*store, newName));
         return false;
     }
 }

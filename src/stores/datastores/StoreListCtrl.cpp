@@ -31,6 +31,15 @@ bool CStoreListCtrl::OnReflectedNotify(NMHDR& header, LRESULT& result)
     return true;
 }
 
+/// F2 renames, as in the system's own lists; the browser refuses a protected data store when the edit begins.
+bool CStoreListCtrl::OnCommandKey(UINT key)
+{
+    if (key != VK_F2)
+        return false;
+    EditCurrentLabel();
+    return true;
+}
+
 bool CStoreListCtrl::BeginLabelEdit(const LVITEMW& item)
 {
     m_oldName = GetItemText(item.iItem);

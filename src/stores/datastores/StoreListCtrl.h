@@ -13,6 +13,7 @@ public:
 
 private:
     bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
+    bool OnCommandKey(UINT key) override;
     bool BeginLabelEdit(const LVITEMW& item);
     bool EndLabelEdit(const LVITEMW& item);
 

@@ -1,6 +1,7 @@
 #include "stores/list/ElementListCtrl.h"
 
 #include "base/Guard.h"
+#include "base/ScopeExit.h"
 #include "framework/gui/Icons.h"
 #include "framework/gui/KeyState.h"
 #include "resources/stores/Ids.h"
@@ -171,12 +172,33 @@ bool CElementListCtrl::OnReflectedNotify(NMHDR& header, LRESULT& result)
     return true;
 }
 
+/// A move from one row to another takes the list view two steps, the old row's loss and the new row's gain. Whether a
+/// loss leaves no row current is known only once the message that caused it has been handled.
+LRESULT CElementListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const Watch alive(*this);
+    LRESULT result = 0;
+    {
+        ++m_messageDepth;
+        const ScopeExit leave([&] {
+            if (alive)
+                --m_messageDepth;
+        });
+        result = CListCtrl::WindowProc(message, wParam, lParam);
+    }
+    if (alive && m_messageDepth == 0 && std::exchange(m_lossPending, false))
+        m_browser.OnFocusChanged(0, /*lost*/ true);
+    return result;
+}
+
 void CElementListCtrl::OnItemChanged(const NMLISTVIEW& change)
 {
     if (!(change.uChanged & LVIF_STATE) || !((change.uOldState ^ change.uNewState) & m_layout.currentState))
         return;
-    const bool lost = change.uOldState & m_layout.currentState;
-    m_browser.OnFocusChanged(lost ? 0 : GetKeyStateFlags(), lost);
+    if (change.uOldState & m_layout.currentState)
+        m_lossPending = true;
+    else
+        m_browser.OnFocusChanged(GetKeyStateFlags(), /*lost*/ false);
 }
 
 // The three handlers below may run a modal loop, in which the host can let go of the control.
@@ -189,7 +211,7 @@ void CElementListCtrl::OnKeyDown(UINT key)
     // Unlike the menu command, the key leaves a protected element alone without a word.
     if (key == VK_DELETE)
         GuardHResult([&] { browser->Delete(); });
-    else
+    else if (!OnCommandKey(key))
         CListCtrl::OnKeyDown(key);
 }
 

@@ -58,7 +58,10 @@ protected:
 
     CElementListCtrl(IStoreBrowserImpl& browser, Layout layout);
 
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
+    /// After the host has heard of the key: true when the list has a use of its own for it.
+    virtual bool OnCommandKey(UINT /*key*/) { return false; }
 
 private:
     void OnDestroy() override;
@@ -75,4 +78,7 @@ private:
     IStoreBrowserImpl& m_browser;
     Layout m_layout;
     CImageList m_images;
+    int m_messageDepth = 0;
+    /// A row has lost the current state inside a message that may yet give it to another.
+    bool m_lossPending = false;
 };

@@ -79,6 +79,21 @@ std::wstring SeenList::Headings() const
     return headings;
 }
 
+std::wstring SeenList::SortArrows() const
+{
+    const HWND header = ListView_GetHeader(m_list);
+    std::wstring arrows;
+    for (int column = 0; column < Header_GetItemCount(header); ++column)
+    {
+        HDITEMW item{.mask = HDI_FORMAT};
+        Header_GetItem(header, column, &item);
+        arrows += item.fmt & HDF_SORTUP     ? (item.fmt & HDF_SORTDOWN ? L'?' : L'^')
+                  : item.fmt & HDF_SORTDOWN ? L'v'
+                                            : L'-';
+    }
+    return arrows;
+}
+
 std::wstring SeenList::Selected() const
 {
     std::wstring names;

@@ -17,6 +17,8 @@ public:
     /// The rows with ", " between them, and in each the cells that are not empty, with blanks between them.
     std::wstring Rows(int columns = INT_MAX) const;
     std::wstring Headings() const;
+    /// A character for each heading: "^" for an arrow up, "v" for one down, "-" for none.
+    std::wstring SortArrows() const;
     /// The names of the selected rows.
     std::wstring Selected() const;
 

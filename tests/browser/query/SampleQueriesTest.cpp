@@ -237,6 +237,68 @@ TEST_F(SampleQueries, AFilterNarrowsTheParentsOnlyWhenCombined)
     browser.Filter([](const DialogUser& user) { EXPECT_FALSE(user.IsChecked(IDC_QUERY_COMBINE)); }, IDCANCEL);
 }
 
+TEST_F(SampleQueries, TheResultsHeadingNarrowsAgainWhenTheFilterGoesOffUnlessTheUserHasWidenedIt)
+{
+    browser.Find(AskForTorque);
+    const HWND results = browser.List().Handle();
+    const auto toggleFilter = [&] { browser.Choose(L"Activate filter", browser.LabelOf(HostedBrowser::kRoot)); };
+    const int unfiltered = ListView_GetColumnWidth(results, 0);
+    browser.Filter(AskForTorque);
+    ASSERT_TRUE(browser.List().Headings().starts_with(L"(Filter enabled) "));
+    const int filtered = ListView_GetColumnWidth(results, 0);
+    EXPECT_GT(filtered, unfiltered);
+
+    toggleFilter();
+    EXPECT_FALSE(browser.List().Headings().starts_with(L"(Filter enabled) "));
+    EXPECT_EQ(ListView_GetColumnWidth(results, 0), unfiltered);
+    Photograph(L"sample-filter-off");
+
+    const HWND header = ListView_GetHeader(results);
+    CRect heading;
+    Header_GetItemRect(header, 0, &heading);
+    const CPoint divider = ScreenPoint(header, {heading.right - 1, heading.Center().y});
+    Drag(divider, {divider.x + filtered - unfiltered + 40, divider.y});
+    const int widened = ListView_GetColumnWidth(results, 0);
+    ASSERT_GT(widened, filtered);
+    for (const bool active : {true, false})
+    {
+        toggleFilter();
+        EXPECT_EQ(browser.IsFilterActive(), active);
+        EXPECT_EQ(ListView_GetColumnWidth(results, 0), widened);
+    }
+}
+
+TEST_F(SampleQueries, AHeadingThatSortsShowsItsDirectionAndNoOtherDoes)
+{
+    browser.Find(AskForTorque);
+    const SeenList results = browser.List();
+    ASSERT_EQ(results.SortArrows(), L"-----");
+    const std::pair<int, const wchar_t*> clicks[] = {
+        {1, L"-^---"}, {1, L"-v---"}, {1, L"-^---"}, {0, L"^----"}, {2, L"--^--"}, {2, L"--v--"}, {4, L"--v--"},
+    };
+    for (const auto& [column, arrows] : clicks)
+    {
+        Click(results.Heading(column));
+        EXPECT_EQ(results.SortArrows(), arrows) << column;
+    }
+    Photograph(L"sample-sorted");
+
+    browser.Filter([](const DialogUser& user) {
+        EXPECT_EQ(user.left.SortArrows(), L"-");
+        Click(user.left.Heading(0));
+        EXPECT_EQ(user.left.SortArrows(), L"^");
+        Click(user.left.Heading(0));
+        EXPECT_EQ(user.left.SortArrows(), L"v");
+
+        user.Choose(L"Channel");
+        Click(user.right.Heading(1));
+        EXPECT_EQ(user.right.SortArrows().substr(0, 3), L"-^-");
+        Click(user.right.Heading(0));
+        EXPECT_EQ(user.right.SortArrows().substr(0, 3), L"^--");
+        Photograph(L"sample-filter-sorted");
+    });
+}
+
 TEST_F(SampleQueries, ASavedFilterIsLoadedByAnotherBrowser)
 {
     const TempFolder folder;

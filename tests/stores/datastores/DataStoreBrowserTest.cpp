@@ -104,12 +104,19 @@ TEST_F(DataStoreBrowser, ARenamingThatIsNotStoredIsRefused)
 TEST_F(DataStoreBrowser, TheUserRenamesInTheList)
 {
     Rename(L"a", L"dropped", VK_ESCAPE);
+    const std::pair<const wchar_t*, const wchar_t*> refusals[] = {
+        {L"B", L"Cannot set the name B in the data storage: another data store already has that name."},
+        {L"index", L"Cannot set the name index in the data storage: another data store already has that name."},
+        {L"it's", L"Cannot set the name it's in the data storage."},
+    };
+    for (const auto& [name, message] : refusals)
     {
         const ExpectedMessageBox refusal;
-        Rename(L"a", L"B");
-        EXPECT_EQ(refusal.Text(), L"Cannot set the name B in the data storage.");
+        Rename(L"a", name);
+        EXPECT_EQ(refusal.Text(), message);
+        EXPECT_EQ(m_host.Rows(), L"a,C,b");
     }
-    EXPECT_EQ(m_host.Rows(), L"a,C,b");
+    EXPECT_EQ(Stored(), L"b,index,C,a");
 
     Rename(L"a", L"zeta");
     EXPECT_EQ(m_host.Rows(), L"zeta,C,b");
@@ -122,6 +129,24 @@ TEST_F(DataStoreBrowser, TheUserRenamesInTheList)
 
     m_host.Choose(L"C");
     EXPECT_FALSE(ListView_EditLabel(m_host.List(), 0));
+}
+
+TEST_F(DataStoreBrowser, F2EditsTheNameOfTheFocusedDataStoreUnlessItIsProtected)
+{
+    m_host.Choose(L"b");
+    PressKey(VK_F2);
+    ASSERT_TRUE(ListView_GetEditControl(m_host.List()));
+    TypeText(L"beta");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(m_host.Rows(), L"a,C,beta");
+    EXPECT_EQ(Stored(), L"beta,index,C,a");
+
+    m_host.Choose(L"C");
+    m_host.Events().Clear();
+    PressKey(VK_F2);
+    EXPECT_FALSE(ListView_GetEditControl(m_host.List()));
+    EXPECT_EQ(m_host.TakeEvents(14), L"C,113,0;");
+    EXPECT_EQ(Stored(), L"beta,index,C,a");
 }
 
 TEST_F(DataStoreBrowser, PropertiesStoreWhatTheUserConfirms)

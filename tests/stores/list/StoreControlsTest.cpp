@@ -130,7 +130,7 @@ TEST_P(StoreControls, ReportClicksAndKeys)
 {
     m_host.Events().Clear();
     m_host.Choose(L"B");
-    EXPECT_TRUE(m_host.TakeEvents(kFocusChanged).starts_with(L"-,0;B,"));
+    EXPECT_EQ(m_host.TakeEvents(kFocusChanged), L"B,0;");
 
     DoubleClick(m_host.LabelOf(L"d").Center());
     EXPECT_EQ(m_host.TakeEvents(kDoubleClicked), L"d;");
@@ -143,6 +143,27 @@ TEST_P(StoreControls, ReportClicksAndKeys)
 
     PressKey(VK_F1);
     EXPECT_EQ(m_host.TakeEvents(kHelpClicked), Exact(GetParam().helpId) + L";");
+}
+
+TEST_P(StoreControls, ReportEachMoveOfTheFocusOnceAndNoFocusOnlyWhenNoneIsLeft)
+{
+    m_host.Choose(L"B");
+    m_host.Events().Clear();
+    const std::pair<WORD, const wchar_t*> moves[] = {
+        {VK_DOWN, L"d,0;"}, {VK_DOWN, L"it's,0;"}, {VK_HOME, L"a,0;"}, {VK_END, L"it's,0;"}, {VK_UP, L"d,0;"},
+    };
+    for (const auto& [key, events] : moves)
+    {
+        PressKey(key);
+        EXPECT_EQ(m_host.TakeEvents(kFocusChanged), events) << key;
+    }
+
+    // The first row has none before it to take over.
+    m_host.Choose(L"a");
+    m_host.Events().Clear();
+    const ExpectedMessageBox question(IDOK);
+    PressKey(VK_DELETE);
+    EXPECT_EQ(m_host.TakeEvents(kFocusChanged), L"-,0;");
 }
 
 TEST_P(StoreControls, LetTheHostChangeTheMenu)

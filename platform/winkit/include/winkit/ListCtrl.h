@@ -53,6 +53,9 @@ public:
     int GetColumnFormat(int column) const noexcept;
     int GetColumnWidth(int column) const noexcept { return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, column)); }
     void SetColumnWidth(int column, int width) noexcept;
+    /// Shows the direction of a sort as the arrow of the column's heading, and takes it from every other; column -1
+    /// takes it from all.
+    void SetSortArrow(int column, bool descending) noexcept;
     /// The columns from left to right, as the user has arranged them.
     std::vector<int> GetColumnOrder() const;
     void SetColumnOrder(const std::vector<int>& order) noexcept;
