@@ -34,6 +34,39 @@ HRESULT CopyInto(const STGMEDIUM& source, const STGMEDIUM& target) noexcept
     return S_OK;
 }
 
+/// Stands as the owner of a file that we only name, so that releasing the medium frees the name but keeps the file.
+class NamedFile final : public RefCounted<IUnknown>
+{
+};
+
+/// The whole content, in memory; the copy stands at its start, and the stream where it stood.
+ComPtr<IStream> CopyOfStream(IStream& stream)
+{
+    ComPtr<IStream> copy;
+    ThrowIfFailed(CreateStreamOnHGlobal(nullptr, TRUE, copy.put()));
+    const LARGE_INTEGER start{};
+    ULARGE_INTEGER position{};
+    ThrowIfFailed(stream.Seek(start, STREAM_SEEK_CUR, &position));
+    ThrowIfFailed(stream.Seek(start, STREAM_SEEK_SET, nullptr));
+    const HRESULT copied = stream.CopyTo(copy.get(), ULARGE_INTEGER{.QuadPart = ULLONG_MAX}, nullptr, nullptr);
+    std::ignore =
+        stream.Seek(LARGE_INTEGER{.QuadPart = static_cast<LONGLONG>(position.QuadPart)}, STREAM_SEEK_SET, nullptr);
+    ThrowIfFailed(copied);
+    ThrowIfFailed(copy->Seek(start, STREAM_SEEK_SET, nullptr));
+    return copy;
+}
+
+ComPtr<IStorage> CopyOfStorage(IStorage& storage)
+{
+    ComPtr<ILockBytes> bytes;
+    ThrowIfFailed(CreateILockBytesOnHGlobal(nullptr, TRUE, bytes.put()));
+    ComPtr<IStorage> copy;
+    ThrowIfFailed(
+        StgCreateDocfileOnILockBytes(bytes.get(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, copy.put()));
+    ThrowIfFailed(storage.CopyTo(0, nullptr, nullptr, copy.get()));
+    return copy;
+}
+
 } // namespace
 
 void COleDataSource::CacheData(const FORMATETC& format, StgMedium medium)
@@ -76,6 +109,35 @@ StgMedium COleDataSource::CopyMedium(CLIPFORMAT format, const STGMEDIUM& medium)
         break;
     default:
         ThrowHResult(DV_E_TYMED);
+    }
+    copy.tymed = medium.tymed;
+    return copy;
+}
+
+StgMedium COleDataSource::KeepCopy(CLIPFORMAT format, const STGMEDIUM& medium)
+{
+    StgMedium copy;
+    switch (medium.tymed)
+    {
+    case TYMED_FILE:
+        if (!medium.lpszFileName)
+            ThrowHResult(E_INVALIDARG);
+        // The owner comes first, so that no failure can leave a medium that would delete the caller's file.
+        copy.pUnkForRelease = MakeObject<NamedFile>().detach();
+        copy.lpszFileName = winkit::MakeTaskText(medium.lpszFileName).detach();
+        break;
+    case TYMED_ISTREAM:
+        if (!medium.pstm)
+            ThrowHResult(E_INVALIDARG);
+        copy.pstm = CopyOfStream(*medium.pstm).detach();
+        break;
+    case TYMED_ISTORAGE:
+        if (!medium.pstg)
+            ThrowHResult(E_INVALIDARG);
+        copy.pstg = CopyOfStorage(*medium.pstg).detach();
+        break;
+    default:
+        return CopyMedium(format, medium);
     }
     copy.tymed = medium.tymed;
     return copy;
@@ -139,7 +201,7 @@ HRESULT COleDataSource::SetData(FORMATETC* format, STGMEDIUM* medium, BOOL relea
 
     return GuardHResult([&] {
         // The medium stays the caller's when this call fails, so it is taken over only once it has a place.
-        CacheData(*format, release ? StgMedium() : CopyMedium(format->cfFormat, *medium));
+        CacheData(*format, release ? StgMedium() : KeepCopy(format->cfFormat, *medium));
         if (release)
             CacheData(*format, StgMedium(*medium));
     });

@@ -7,6 +7,7 @@
 #include <winkit/Resources.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -28,12 +29,11 @@ bool CFilterListCtrl::Create(const CRect& rect, HWND parent, UINT id)
 {
     constexpr int kSpareWidth = 10;
     constexpr int kLeastWidth = 60;
-    // The operators are short, and `FitColumns` gives the other two columns what theirs leaves.
-    constexpr int kGreatestWidth = 80;
     if (!CreateGrid(rect, parent, id))
         return false;
 
-    const int width = std::clamp(rect.Width() / 3 - kSpareWidth, kLeastWidth, kGreatestWidth);
+    m_keepCreatedColumns = true;
+    const int width = std::max(rect.Width() / 3 - kSpareWidth, kLeastWidth);
     InsertColumn(eAttributeColumn, LoadText(IDS_QUERY_ATTRIBUTE_COLUMN), width);
     InsertColumn(eOperatorColumn, LoadText(IDS_QUERY_OPERATOR_COLUMN), width);
     InsertColumn(eOperandColumn, LoadText(IDS_QUERY_OPERAND_COLUMN), width);
@@ -42,6 +42,9 @@ bool CFilterListCtrl::Create(const CRect& rect, HWND parent, UINT id)
 
 void CFilterListCtrl::FitColumns(int width)
 {
+    // The view places the list under its button just after creating it; that leaves the columns as they were made.
+    if (std::exchange(m_keepCreatedColumns, false))
+        return;
     const int half = std::max(width - GetColumnWidth(eOperatorColumn), 0) / 2;
     SetColumnWidth(eAttributeColumn, half);
     SetColumnWidth(eOperandColumn, half);

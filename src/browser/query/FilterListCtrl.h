@@ -31,6 +31,9 @@ protected:
 private:
     void EditOperator(int row, const CRect& area);
     void EditTime(int row, const CRect& area);
+
+    /// Set from creation up to the first resize, which leaves the columns as they were made.
+    bool m_keepCreatedColumns = false;
 };
 
 /// The right list of the attribute dialog: one column with check boxes, which the dialog sets.

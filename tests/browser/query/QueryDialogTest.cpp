@@ -34,6 +34,43 @@ CRect PlaceOf(HWND window)
     return rect;
 }
 
+/// Watches the list views of this thread: the client width that each WM_SIZE gave, and the columns' widths after it.
+class ListSizes
+{
+public:
+    struct Seen
+    {
+        int width;
+        std::vector<int> columns;
+    };
+
+    ListSizes() : m_hook(SetWindowsHookExW(WH_CALLWNDPROCRET, &Record, nullptr, GetCurrentThreadId()))
+    {
+        s_seen.clear();
+    }
+    ListSizes(const ListSizes&) = delete;
+    ListSizes& operator=(const ListSizes&) = delete;
+    ~ListSizes() { UnhookWindowsHookEx(m_hook); }
+
+    const std::vector<Seen>& Of(HWND list) const { return s_seen[list]; }
+
+private:
+    static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto& message = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        if (code == HC_ACTION && message.message == WM_SIZE && WindowClassName(message.hwnd) == WC_LISTVIEWW)
+        {
+            Seen& seen = s_seen[message.hwnd].emplace_back(Seen{LOWORD(message.lParam), {}});
+            for (int column = 0; column < Header_GetItemCount(ListView_GetHeader(message.hwnd)); ++column)
+                seen.columns.push_back(ListView_GetColumnWidth(message.hwnd, column));
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    inline static std::map<HWND, std::vector<Seen>> s_seen;
+    HHOOK m_hook;
+};
+
 /// The dialogs on their own, over the small archive.
 class QueryDialog : public testing::Test
 {
@@ -342,6 +379,29 @@ TEST_F(QueryDialog, TheBarMakesRoomForTheEntitiesAndLeavesNothingUnpainted)
         InvalidateRect(user.right.Handle(), nullptr, TRUE);
         EXPECT_TRUE(Picture(user.right.Handle()) == dragged);
     });
+}
+
+TEST_F(QueryDialog, TheCriteriaColumnsAreMadeAThirdWideAndKeptSoUntilTheSecondResize)
+{
+    const ListSizes sizes;
+    Run<CFilterDialog>(
+        [&](const DialogUser& user) {
+            const HWND list = user.right.Handle();
+            const std::vector<ListSizes::Seen>& seen = sizes.Of(list);
+            ASSERT_GE(seen.size(), 3u);
+            // The first comes while the list is made, before it has columns; the next places it under its button.
+            EXPECT_EQ(seen[0].columns, std::vector<int>());
+            const int each = std::max(seen[0].width / 3 - 10, 60);
+            EXPECT_EQ(seen[1].columns, std::vector({each, each, each})) << "made " << seen[0].width << " wide";
+            const int half = (seen[2].width - each) / 2;
+            EXPECT_EQ(seen[2].columns, std::vector({half, each, half})) << "then " << seen[2].width << " wide";
+
+            const CSize size = PlaceOf(user.dialog).Size();
+            SetWindowPos(user.dialog, nullptr, 0, 0, size.cx + 150, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+            const int wide = (seen.back().width - each) / 2;
+            EXPECT_EQ(seen.back().columns, std::vector({wide, each, wide})) << "now " << seen.back().width << " wide";
+        },
+        IDCANCEL);
 }
 
 TEST_F(QueryDialog, ItGrowsWithItsFrameAndOpensWhereItWasLeft)

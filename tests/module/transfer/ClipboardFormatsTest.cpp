@@ -5,6 +5,7 @@
 #include "module/transfer/TransportDataCollIntEx.h"
 #include "support/Status.h"
 #include "support/Stores.h"
+#include "support/TemporaryFile.h"
 #include "support/TestCache.h"
 
 #include <runtime/Configuration.h>
@@ -114,4 +115,105 @@ TEST_F(ClipboardFormats, TheDataObjectCopiesWhatItMayNotTakeAndRefusesWhatMakesN
         EXPECT_EQ(dataObject->SetData(&format, &medium, TRUE), E_INVALIDARG);
     }
     EXPECT_EQ(BlockOf(*dataObject, CF_TEXT), "text");
+}
+
+namespace
+{
+
+std::string ContentOf(IStream& stream)
+{
+    EXPECT_EQ(stream.Seek({}, STREAM_SEEK_SET, nullptr), S_OK);
+    std::string content;
+    char buffer[64];
+    for (ULONG read = 0; SUCCEEDED(stream.Read(buffer, sizeof buffer, &read)) && read > 0;)
+        content.append(buffer, read);
+    return content;
+}
+
+void Overwrite(IStream& stream, std::string_view content)
+{
+    ASSERT_EQ(stream.Seek({}, STREAM_SEEK_SET, nullptr), S_OK);
+    ASSERT_EQ(stream.Write(content.data(), static_cast<ULONG>(content.size()), nullptr), S_OK);
+}
+
+ComPtr<IStream> StreamWith(std::string_view content)
+{
+    ComPtr<IStream> stream;
+    ThrowIfFailed(CreateStreamOnHGlobal(nullptr, TRUE, stream.put()));
+    Overwrite(*stream, content);
+    return stream;
+}
+
+/// What a data object gives for the format, in the form `kind` names.
+StgMedium Given(IDataObject& dataObject, CLIPFORMAT format, DWORD kind)
+{
+    FORMATETC descriptor{format, nullptr, DVASPECT_CONTENT, -1, kind};
+    StgMedium medium;
+    EXPECT_EQ(dataObject.GetData(&descriptor, medium.put()), S_OK);
+    EXPECT_EQ(medium.tymed, kind);
+    return medium;
+}
+
+} // namespace
+
+TEST_F(ClipboardFormats, TheDataObjectKeepsItsOwnCopyOfWhatItMayNotTake)
+{
+    auto dataObject = CreateDataObject();
+    const auto set = [&](CLIPFORMAT format, STGMEDIUM& medium) {
+        FORMATETC descriptor{format, nullptr, DVASPECT_CONTENT, -1, medium.tymed};
+        return dataObject->SetData(&descriptor, &medium, FALSE);
+    };
+
+    const TemporaryFile file("kept");
+    {
+        std::wstring name = Exact(file.Path());
+        STGMEDIUM named{TYMED_FILE};
+        named.lpszFileName = name.data();
+        EXPECT_EQ(set(CF_PRIVATEFIRST, named), S_OK);
+        name.assign(name.size(), L'?');
+    }
+
+    const auto stream = StreamWith("first");
+    {
+        STGMEDIUM medium{TYMED_ISTREAM};
+        medium.pstm = stream.get();
+        EXPECT_EQ(set(CF_PRIVATEFIRST + 1, medium), S_OK);
+        ULARGE_INTEGER position{};
+        EXPECT_EQ(stream->Seek({}, STREAM_SEEK_CUR, &position), S_OK);
+        EXPECT_EQ(position.QuadPart, 5u) << "the caller's stream stays where it was";
+        Overwrite(*stream, "SECOND");
+    }
+
+    ComPtr<ILockBytes> bytes;
+    ComPtr<IStorage> storage;
+    ThrowIfFailed(CreateILockBytesOnHGlobal(nullptr, TRUE, bytes.put()));
+    ThrowIfFailed(StgCreateDocfileOnILockBytes(bytes.get(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0,
+                                               storage.put()));
+    {
+        ComPtr<IStream> part;
+        ThrowIfFailed(
+            storage->CreateStream(L"part", STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0, part.put()));
+        Overwrite(*part, "first");
+        STGMEDIUM medium{TYMED_ISTORAGE};
+        medium.pstg = storage.get();
+        EXPECT_EQ(set(CF_PRIVATEFIRST + 2, medium), S_OK);
+        Overwrite(*part, "SECOND");
+    }
+    ThrowIfFailed(storage->RenameElement(L"part", L"renamed"));
+
+    {
+        const StgMedium named = Given(*dataObject, CF_PRIVATEFIRST, TYMED_FILE);
+        EXPECT_EQ(std::wstring(named.lpszFileName ? named.lpszFileName : L""), Exact(file.Path()));
+        const StgMedium copied = Given(*dataObject, CF_PRIVATEFIRST + 1, TYMED_ISTREAM);
+        ASSERT_TRUE(copied.pstm);
+        EXPECT_EQ(ContentOf(*copied.pstm), "first");
+
+        const StgMedium kept = Given(*dataObject, CF_PRIVATEFIRST + 2, TYMED_ISTORAGE);
+        ASSERT_TRUE(kept.pstg);
+        ComPtr<IStream> part;
+        ASSERT_EQ(kept.pstg->OpenStream(L"part", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, part.put()), S_OK);
+        EXPECT_EQ(ContentOf(*part), "first");
+    }
+    dataObject.reset();
+    EXPECT_EQ(file.Read(), "kept") << "the file stays its caller's";
 }

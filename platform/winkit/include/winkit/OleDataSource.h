@@ -34,6 +34,9 @@ private:
 
     /// A medium with the same content that the caller owns. Throws `HResultError`.
     static StgMedium CopyMedium(CLIPFORMAT format, const STGMEDIUM& medium);
+    /// A copy that shares nothing the caller may change or free afterwards; a file stays the caller's. Throws
+    /// `HResultError`.
+    static StgMedium KeepCopy(CLIPFORMAT format, const STGMEDIUM& medium);
 
     const Entry* Find(const FORMATETC& format) const noexcept;
 

@@ -8,6 +8,8 @@
 #include <widgets/GridLongOperation.h>
 
 #include <charconv>
+#include <cmath>
+#include <string_view>
 
 namespace sharedsource
 {
@@ -133,6 +135,32 @@ unsigned ToBaseGrid::FlagNeededFor(const GridRange& range)
     return IsHeaderLine(Axis::Rows, current.row) ? kSelectCols : kSelectCells;
 }
 
+namespace
+{
+
+/// Whether a decimal number that lies outside the range of a double is too large rather than too close to 0, that is
+/// whether its first significant digit stands for a power of ten of 0 or more. `number` has no sign and is not 0.
+bool IsBeyondOne(std::string_view number)
+{
+    const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view mantissa = number.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    const auto lead =
+        first < point ? static_cast<long long>(point - first - 1) : -static_cast<long long>(first - point);
+
+    std::string_view exponent = number.substr(std::min(e + 1, number.size()));
+    if (exponent.starts_with('+'))
+        exponent.remove_prefix(1);
+    long long power = 0;
+    const auto parsed = std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
+    if (parsed.ec == std::errc::result_out_of_range)
+        return !exponent.starts_with('-');
+    return power >= -lead;
+}
+
+} // namespace
+
 double ToBaseGrid::ParseNumber(const wchar_t* text)
 {
     // `wcstod` would follow the locale that the host has set for the C library.
@@ -140,7 +168,14 @@ double ToBaseGrid::ParseNumber(const wchar_t* text)
     for (text += std::wcsspn(text, L" \t\r\n+"); *text > 0 && *text <= CHAR_MAX; ++text)
         ascii += static_cast<char>(*text);
     double number = 0;
-    std::from_chars(ascii.data(), ascii.data() + ascii.size(), number);
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), number);
+    if (error == std::errc::result_out_of_range)
+    {
+        // As `wcstod` does, a number past the range becomes an infinity, and one too close to 0 becomes 0.
+        const bool negative = ascii.front() == '-';
+        const double magnitude = IsBeyondOne({ascii.data() + negative, end}) ? HUGE_VAL : 0.0;
+        number = negative ? -magnitude : magnitude;
+    }
     return number;
 }
 
