@@ -126,9 +126,10 @@ std::vector<ConditionRow> ListConditions(const CIBrowseXFilter& browseFilter, co
     for (const String& name : names)
     {
         const String storeName = browseFilter.GetConvertedAttributeName(&entity, name);
-        ConditionRow row = ReadCriterion(name, criteria.Find(storeName));
-        if (allAttributes || !row.operand.empty() || namesInstances(name, storeName))
-            rows.push_back(std::move(row));
+        const ToSelectCriterionDa* criterion = criteria.Find(storeName);
+        // A condition on the empty text has a row too, though its operand shows nothing.
+        if (allAttributes || criterion || namesInstances(name, storeName))
+            rows.push_back(ReadCriterion(name, criterion));
     }
     return rows;
 }
@@ -147,12 +148,15 @@ FilterFromRows BuildFilter(const CIBrowseXFilter& browseFilter, const ToEntityDa
     {
         const ConditionRow& row = rows[index];
         const auto chosen = std::ranges::find(kOperators, row.operatorText.view(), &Operator::text);
-        if (chosen == std::end(kOperators) || row.operand.empty())
+        if (chosen == std::end(kOperators))
             continue;
 
+        // An empty operand states no condition, unless the row still reads as a condition on the empty text.
         const auto* held = previousCriteria.Find(browseFilter.GetConvertedAttributeName(&entity, row.attribute));
         if (held && Shows(row, *held))
             filter.AddConjunct(*held);
+        else if (row.operand.empty())
+            continue;
         else if (browseFilter.BuildSelectCriterion(criterion, &entity, row.attribute, chosen->code, row.operand))
             filter.AddConjunct(criterion);
         else

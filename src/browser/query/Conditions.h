@@ -4,7 +4,7 @@
 
 #include "browser/model/IBrowseXFilter.h"
 
-/// Either text may be empty: the row then states no condition.
+/// Either text may be empty: the row then states no condition, unless it reads as a held condition on the empty text.
 struct ConditionRow
 {
     /// As the user knows it, which need not be the store's name.

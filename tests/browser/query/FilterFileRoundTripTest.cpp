@@ -99,6 +99,10 @@ TEST_F(FilterFileRoundTrip, OkWithoutAnEditKeepsWhatTheDialogCannotShow)
         {"\nfilter Item {\n    s = string \"abc\" nocase\n    and name = string \"b\"\n}\n", L"b"},
         {"\nfilter Item {\n    i32 > int32 0\n    and s = string \"ABC\" nocase\n}\n", L"a b"},
         {"\nfilter Other {\n    name = string \"o\"\n}\n\nfilter Item {\n    i32 > int32 0\n}\n", L"a b"},
+        // No item has an empty text, nor a missing one.
+        {"\nfilter Item {\n    s = string \"\"\n}\n", L""},
+        {"\nfilter Item {\n    s <> string \"\"\n    and i32 > int32 0\n}\n", L"a b"},
+        {"\nfilter Item {\n    i32 = int32 NoValue\n}\n", L""},
     };
     for (const Case& entry : cases)
     {
@@ -107,6 +111,17 @@ TEST_F(FilterFileRoundTrip, OkWithoutAnEditKeepsWhatTheDialogCannotShow)
         EXPECT_EQ(browser.file.Read(), FilterFile(entry.filters));
         EXPECT_EQ(browser.WalkRows(), entry.shown) << entry.filters;
     }
+}
+
+TEST_F(FilterFileRoundTrip, AConditionOnAnEmptyTextShowsAsOneUntilItsRowIsEdited)
+{
+    ItemBrowser browser(kItemsOnly, "\nfilter Item {\n    s <> string \"\"\n    and name > string \"a\"\n}\n");
+    browser.Filter([](const DialogUser& user) {
+        EXPECT_EQ(user.right.Rows(), L"name > a, s <>");
+        user.Enter(L"s", L"", L"");
+    });
+    EXPECT_EQ(browser.file.Read(), FilterFile("\nfilter Item {\n    name > string \"a\"\n}\n"));
+    EXPECT_EQ(browser.WalkRows(), L"b c");
 }
 
 TEST_F(FilterFileRoundTrip, AnEditChangesOnlyWhatWasEdited)
