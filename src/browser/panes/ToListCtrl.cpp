@@ -41,20 +41,13 @@ LRESULT ToListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         m_stale = false;
     }
 
-    const Watch alive(*this);
-    LRESULT result = 0;
-    {
-        ++m_messageDepth;
-        const ScopeExit leave([&] {
-            if (alive)
-                --m_messageDepth;
-        });
-        CatchUp();
-        result = CListCtrl::WindowProc(message, wParam, lParam);
-    }
-    if (alive && m_messageDepth == 0)
-        RunDeferred();
-    return result;
+    return m_nesting.Run(
+        *this,
+        [&] {
+            CatchUp();
+            return CListCtrl::WindowProc(message, wParam, lParam);
+        },
+        [&] { RunDeferred(); });
 }
 
 void ToListCtrl::RunDeferred()

@@ -2,6 +2,7 @@
 
 #include "base/com/ComPtr.h"
 #include "browser/panes/ListTable.h"
+#include "framework/gui/MessageNesting.h"
 
 #include <winkit/ListCtrl.h>
 
@@ -65,7 +66,7 @@ private:
     bool m_stale = false;
     bool m_cleared = false;
     bool m_catchingUp = false;
-    int m_messageDepth = 0;
+    CMessageNesting m_nesting;
     /// Held while the user's input may change the state of many rows.
     std::optional<CRedrawLock> m_selectingLock;
     std::vector<std::function<void()>> m_deferred;

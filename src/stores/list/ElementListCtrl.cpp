@@ -1,7 +1,6 @@
 #include "stores/list/ElementListCtrl.h"
 
 #include "base/Guard.h"
-#include "base/ScopeExit.h"
 #include "framework/gui/Icons.h"
 #include "framework/gui/KeyState.h"
 #include "resources/stores/Ids.h"
@@ -176,19 +175,12 @@ bool CElementListCtrl::OnReflectedNotify(NMHDR& header, LRESULT& result)
 /// loss leaves no row current is known only once the message that caused it has been handled.
 LRESULT CElementListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const Watch alive(*this);
-    LRESULT result = 0;
-    {
-        ++m_messageDepth;
-        const ScopeExit leave([&] {
-            if (alive)
-                --m_messageDepth;
+    return m_nesting.Run(
+        *this, [&] { return CListCtrl::WindowProc(message, wParam, lParam); },
+        [&] {
+            if (std::exchange(m_lossPending, false))
+                m_browser.OnFocusChanged(0, /*lost*/ true);
         });
-        result = CListCtrl::WindowProc(message, wParam, lParam);
-    }
-    if (alive && m_messageDepth == 0 && std::exchange(m_lossPending, false))
-        m_browser.OnFocusChanged(0, /*lost*/ true);
-    return result;
 }
 
 void CElementListCtrl::OnItemChanged(const NMLISTVIEW& change)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/gui/MessageNesting.h"
 #include "stores/list/StoreBrowserInterface.h"
 
 #include <runtime/Configuration.h>
@@ -78,7 +79,7 @@ private:
     IStoreBrowserImpl& m_browser;
     Layout m_layout;
     CImageList m_images;
-    int m_messageDepth = 0;
+    CMessageNesting m_nesting;
     /// A row has lost the current state inside a message that may yet give it to another.
     bool m_lossPending = false;
 };
