@@ -169,10 +169,19 @@ void CTreeController::SaveExpansion() noexcept
         {
             const TreeItem parent = items.Parent(item);
             CTreeNodeRecord::Place& place = GetTree(tree).RecordOf(item)->In(tree);
-            place.expanded = IsInUse(tree) && items.IsExpanded(item);
+            // The tree shuts an item that loses its last child, though the user did not: it stays open until it has
+            // children.
+            const bool keptOpen = place.expanded && !items.FirstChild(item);
+            place.expanded = IsInUse(tree) && (items.IsExpanded(item) || keptOpen);
             place.parentExpanded = IsInUse(tree) && (!parent || items.IsExpanded(parent));
         }
     }
+}
+
+bool CTreeController::WasExpanded(const CTreeNodeRecord* record) const noexcept
+{
+    return record && record->HasItems() &&
+           std::ranges::any_of(kTrees, [&](Pane tree) { return record->In(tree).expanded; });
 }
 
 void CTreeController::RestoreExpansion() noexcept

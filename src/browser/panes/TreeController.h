@@ -67,7 +67,10 @@ public:
     /// Makes the listable items that are selected in `tree` the selection of both trees and of the view.
     void CollectSelection(Pane tree);
 
+    /// An item that lost all its children while it was expanded is still taken for an expanded one.
     void SaveExpansion() noexcept;
+    /// As `SaveExpansion` found it, in either tree.
+    bool WasExpanded(const CTreeNodeRecord* record) const noexcept;
     /// Also makes the last selected item that has a row current. Nobody is told.
     void RestoreExpansion() noexcept;
 

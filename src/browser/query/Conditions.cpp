@@ -35,6 +35,13 @@ String OperatorText(cSelOpDa code)
     return found != std::end(kOperators) ? String(found->text) : String(L" ");
 }
 
+/// A missing value reads as the converter writes it, which the criterion builder reads back as one.
+template <std::floating_point T>
+String FloatingText(T value)
+{
+    return ToConvertDa::IsNoValue(value) ? String(ToConvertDa::kNoValueText) : FormatString(L"%g", value);
+}
+
 /// Of the first operand.
 String OperandText(ValuesDa operands)
 {
@@ -49,9 +56,9 @@ String OperandText(ValuesDa operands)
         return FormatDateTimeText({time.year, time.month, time.day, time.hour, time.minute, time.second});
     }
     case kValueTypeOf<float>:
-        return FormatString(L"%g", operands.As<float>().front());
+        return FloatingText(operands.As<float>().front());
     case kValueTypeOf<double>:
-        return FormatString(L"%g", operands.As<double>().front());
+        return FloatingText(operands.As<double>().front());
     default:
         String text;
         return ConvertValues(&text, eStringDa, operands.data, operands.type, 1, L"D") == eOkDa ? text : String();

@@ -108,13 +108,11 @@ void CViewConnect::RefreshBranch(CBrowseNode& top, Keep keep)
     {
         CBrowseNode& node = *pending.back();
         pending.pop_back();
-        if (node.GetChildren().empty())
-            continue;
-
-        // A hidden node has been read with its parent.
-        if (m_trees.IsExpanded(node.record.get()))
+        // A hidden node has been read with its parent. One that is open reads its children again, also when the last
+        // reading left it none.
+        if (m_trees.IsExpanded(node.record.get()) || m_trees.WasExpanded(node.record.get()))
             loader.LoadChildren(node);
-        else if (!node.hidden)
+        else if (!node.hidden && !node.GetChildren().empty())
             std::ranges::copy(node.KeepChildren({}), back_inserter(dropped));
         pending.insert(pending.end(), node.GetChildren().begin(), node.GetChildren().end());
     }

@@ -1,5 +1,6 @@
 #include "browser/control/HostedBrowser.h"
 #include "browser/control/TreeNodeBrowserCtrl.h"
+#include "browser/query/DialogUser.h"
 #include "browser/view/ViewConnect.h"
 #include "main/Paths.h"
 #include "support/LateBound.h"
@@ -345,6 +346,48 @@ TEST_F(BrowserMembers, AFilterFileActsWhileTheFilterIsOn)
     Control()->put_FilterFileName(nullptr);
     EXPECT_EQ(Read(Control(), &Browser::get_FilterActive), 0);
     EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine");
+}
+
+TEST_F(BrowserMembers, ABranchThatAFilterEmptiedWhileOpenShowsWhatComesBackOpen)
+{
+    const TemporaryFile noRun("filters\nfilter Measurement { name = string None }\nend\n"),
+        noTest("filters\nfilter Test { name = string Axle }\nend\n");
+    OpenMeasurements();
+    const auto choose = [&](const wchar_t* point) {
+        const ExpectedMenu menu(point);
+        RightClick(LabelOf(kRoot));
+    };
+    const auto filter = [&](const wchar_t* name) {
+        const auto dialog = ExpectUser(L"Set filter parameters", [&](const DialogUser& user) {
+            user.Choose(L"Test");
+            user.Enter(L"name", L"=", name);
+        });
+        choose(L"Filter...");
+    };
+
+    Control()->put_FilterFileName(Bstr(noRun.Path()).get());
+    EXPECT_EQ(WalkRows(), L"Brake Engine");
+    choose(L"Activate filter");
+    EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine");
+
+    Control()->put_FilterFileName(Bstr(noTest.Path()).get());
+    choose(L"Activate filter");
+    EXPECT_EQ(WalkRows(), L"");
+    Photograph(L"filter-emptied-root");
+    filter(L"Engine");
+    EXPECT_EQ(WalkRows(), L"Engine");
+    Photograph(L"filter-refilled-root");
+
+    filter(L"Axle");
+    EXPECT_EQ(WalkRows(), L"");
+    choose(L"Activate filter");
+    EXPECT_EQ(WalkRows(), L"Brake Engine");
+    choose(L"Activate filter");
+    EXPECT_EQ(WalkRows(), L"");
+
+    ASSERT_EQ(cache->GetEntityByName(L"Test")->CreateInstance()->SetVal(L"name", String(L"Axle")), DataCache::eOkDa);
+    choose(L"Refresh");
+    EXPECT_EQ(WalkRows(), L"Axle");
 }
 
 /// A filter on the measurements' names, behind `nots` times "not".

@@ -103,6 +103,7 @@ TEST_F(FilterFileRoundTrip, OkWithoutAnEditKeepsWhatTheDialogCannotShow)
         {"\nfilter Item {\n    s = string \"\"\n}\n", L""},
         {"\nfilter Item {\n    s <> string \"\"\n    and i32 > int32 0\n}\n", L"a b"},
         {"\nfilter Item {\n    i32 = int32 NoValue\n}\n", L""},
+        {"\nfilter Item {\n    d = double NoValue\n}\n", L""},
     };
     for (const Case& entry : cases)
     {
@@ -136,6 +137,18 @@ TEST_F(FilterFileRoundTrip, AnEditChangesOnlyWhatWasEdited)
         browser.file.Read(),
         FilterFile("\nfilter Item {\n    not s = string \"abc\"\n    and i32 > int32 3\n    and d > double 0\n}\n"));
     EXPECT_EQ(browser.WalkRows(), L"b");
+}
+
+TEST_F(FilterFileRoundTrip, AMissingFloatingValueShowsAsTheNoValueText)
+{
+    ItemBrowser browser(kItemsOnly, "\nfilter Item {\n    d = double NoValue\n    and i32 = int32 NoValue\n}\n");
+    browser.Filter([](const DialogUser& user) {
+        EXPECT_EQ(user.right.Rows(), L"d = NoValue, i32 = NoValue, name");
+        Photograph(L"filter-no-value-operands");
+        user.Enter(L"name", L"=", L"b");
+    });
+    EXPECT_EQ(browser.file.Read(), FilterFile("\nfilter Item {\n    d = double NoValue\n    and i32 = int32 NoValue\n"
+                                              "    and name like string \"b\"\n}\n"));
 }
 
 TEST_F(FilterFileRoundTrip, WhatCombiningWouldReplaceIsAskedForAndCancelKeepsTheFile)
