@@ -7,6 +7,7 @@
 #include <datacache/Structure.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 using namespace DataCache;
@@ -35,11 +36,15 @@ String OperatorText(cSelOpDa code)
     return found != std::end(kOperators) ? String(found->text) : String(L" ");
 }
 
-/// A missing value reads as the converter writes it, which the criterion builder reads back as one.
+/// A missing or infinite value reads as the converter writes it, which the criterion builder reads back as the same.
 template <std::floating_point T>
 String FloatingText(T value)
 {
-    return ToConvertDa::IsNoValue(value) ? String(ToConvertDa::kNoValueText) : FormatString(L"%g", value);
+    if (ToConvertDa::IsNoValue(value))
+        return ToConvertDa::kNoValueText;
+    if (std::isinf(value))
+        return value > 0 ? ToConvertDa::kInfinityText : ToConvertDa::kNegativeInfinityText;
+    return FormatString(L"%g", value);
 }
 
 /// Of the first operand.

@@ -151,6 +151,18 @@ TEST_F(FilterFileRoundTrip, AMissingFloatingValueShowsAsTheNoValueText)
                                               "    and name like string \"b\"\n}\n"));
 }
 
+TEST_F(FilterFileRoundTrip, AnInfiniteOperandShowsAsTheTextThatReadsBackAsIt)
+{
+    ItemBrowser browser(kItemsOnly, "\nfilter Item {\n    d < double inf\n}\n");
+    EXPECT_EQ(browser.WalkRows(), L"a b c");
+    browser.Filter([](const DialogUser& user) {
+        EXPECT_EQ(user.right.Rows(), L"d < INF, name");
+        user.Enter(L"d", L">", L"-INF");
+    });
+    EXPECT_EQ(browser.file.Read(), FilterFile("\nfilter Item {\n    d > double -inf\n}\n"));
+    EXPECT_EQ(browser.WalkRows(), L"a b c");
+}
+
 TEST_F(FilterFileRoundTrip, WhatCombiningWouldReplaceIsAskedForAndCancelKeepsTheFile)
 {
     // Combining carries the owner's condition to the item, and leaves there no room for the item's own path.
