@@ -88,19 +88,32 @@ TEST_F(InstanceProperties, ValuesHaveTheirAutomationTypes)
 TEST(UnsignedProperties, AUint64AboveTheSignedRangeKeepsItsSign)
 {
     const ComPtr<IRuntimeStore> store =
-        MakeStore(MakeCache(LR"(entity E { name: string  a: uint64  b: uint64  c: uint64 }
-        E@1 { name = e  a = 18446744073709551615  b = 9223372036854775808  c = 7 })"));
+        MakeStore(MakeCache(LR"(entity E { name: string  a: uint64  b: uint64  c: uint64  d: uint64 }
+        E@1 { name = e  a = 18446744073709551615  b = 9223372036854775808  c = 7  d = NoValue })"));
     const DispatchDriver properties(MakeObject<CPropertiesInt>(
         MakeObject<CGUIPropCollImpl>(std::vector{CInstPropNames(InstanceObject(store, L"E", 1))})));
 
-    const std::pair<const wchar_t*, double> values[] = {
-        {L"a", 18446744073709551616.0}, {L"b", 9223372036854775808.0}, {L"c", 7.0}};
-    for (const auto& [name, value] : values)
+    const struct
     {
-        const Variant shown = DispatchDriver(properties.Call(L"Item", name).ToObject()).Get(L"Value").value;
-        ASSERT_EQ(shown.vt, VT_R8) << name;
-        EXPECT_EQ(shown.dblVal, value) << name;
+        const wchar_t* name;
+        double value;
+        const wchar_t* text;
+    } values[] = {
+        {L"a", 18446744073709551616.0, L"1.84467440737096E+19"},
+        {L"b", 9223372036854775808.0, L"9.22337203685478E+18"},
+        {L"c", 7.0, L"7"},
+    };
+    const auto valueOf = [&](const wchar_t* name) {
+        return DispatchDriver(properties.Call(L"Item", name).ToObject()).Get(L"Value");
+    };
+    for (const auto& [name, value, text] : values)
+    {
+        const DispatchResult shown = valueOf(name);
+        ASSERT_EQ(shown.value.vt, VT_R8) << name;
+        EXPECT_EQ(shown.value.dblVal, value) << name;
+        EXPECT_EQ(Exact(shown.ToText()), text) << name;
     }
+    EXPECT_EQ(valueOf(L"d").value.vt, VT_NULL);
 }
 
 TEST_F(InstanceProperties, ANameMayLeadThroughRelations)

@@ -10,6 +10,7 @@
 #include "support/Screen.h"
 #include "support/Stores.h"
 #include "support/TemporaryFile.h"
+#include "support/TestCache.h"
 #include "support/TestWindow.h"
 
 #include <widgets/Grid.h>
@@ -291,6 +292,26 @@ TEST_F(PropertyList, NumbersOfEveryWidthKeepTheirValueInACondition)
     Click(At(3, 0), {VK_SHIFT});
     PressKey('C', {VK_CONTROL});
     EXPECT_EQ(ConditionsOnClipboard(), (Texts{L"Device.short=-3", L"Device.float=0.5", L"Device.large=4000000000"}));
+}
+
+TEST_F(PropertyList, AUint64AboveTheSignedRangeShowsAndSortsAsItsOwnValue)
+{
+    const ComPtr<IRuntimeStore> store =
+        MakeStore(MakeCache(LR"(entity E { name: string  max: uint64  none: uint64  half: uint64  seven: uint64 }
+        E@1 { name = e  max = 18446744073709551615  none = NoValue  half = 9223372036854775808  seven = 7 })"));
+    m_list->SetInstance(InstanceObject(store, L"E", 1).get());
+    EXPECT_EQ(Names(), L"namemaxnonehalfseven");
+    const Texts values = {Text(1, 1), Text(2, 1), Text(3, 1), Text(4, 1), Text(5, 1)};
+    EXPECT_EQ(values, (Texts{L"e", L"1.84467440737096E+19", L"NOVALUE", L"9.22337203685478E+18", L"7"}));
+
+    Click(At(2, 0));
+    Click(At(5, 0), {VK_SHIFT});
+    PressKey('C', {VK_CONTROL});
+    EXPECT_EQ(ConditionsOnClipboard(),
+              (Texts{L"E.max=1.84467440737096E+19", L"E.none=", L"E.half=9.22337203685478E+18", L"E.seven=7"}));
+
+    Click(At(0, 1));
+    EXPECT_EQ(Names(), L"nonesevenhalfmaxname");
 }
 
 TEST_F(PropertyList, PasteAndHelpGoToTheClient)

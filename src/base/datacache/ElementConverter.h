@@ -44,6 +44,13 @@ private:
         return true;
     }
 
+    /// Read as signed, a uint64 at or above 2^63 would come out negative; a double holds it as the number it is.
+    static bool Assign(double& to, const std::uint64_t& from) noexcept
+    {
+        to = static_cast<double>(from);
+        return true;
+    }
+
     template <std::integral To, std::floating_point From>
     static bool Assign(To& to, const From& from) noexcept
     {
@@ -79,6 +86,10 @@ private:
     {
         if constexpr (std::floating_point<From>)
             return std::isfinite(from) ? WriteNumber(to, double{from}) : WriteSpecialText(to, from);
+        else if constexpr (std::is_same_v<From, std::uint64_t>)
+            // As with a double; a percent format chooses the sign itself.
+            return HasPercentFormat() ? WriteNumber(to, NumericValue(from))
+                                      : WriteNumber(to, static_cast<double>(from));
         else if constexpr (sizeof(From) == sizeof(std::int64_t))
             return WriteNumber(to, NumericValue(from));
         else

@@ -60,7 +60,8 @@ constexpr std::size_t ElementSize(cValTypDa type) noexcept
     return size;
 }
 
-/// The value that a number converts as: the bits of an `eU64Da` element count as a signed number.
+/// The value that a number converts as: the bits of an `eU64Da` element count as a signed number, except where the
+/// converter makes a text or a double of it.
 template <NumericElement T>
 constexpr auto NumericValue(T element) noexcept
 {

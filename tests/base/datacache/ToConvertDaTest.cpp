@@ -150,6 +150,34 @@ TEST_F(Converter, ChecksRangesAndSigns)
     EXPECT_EQ(Convert<TimeStamp>(TimeStamp()), kFails);
 }
 
+TEST_F(Converter, AUint64AboveTheSignedRangeKeepsItsSignAsTextAndAsADouble)
+{
+    const struct
+    {
+        std::uint64_t value;
+        const wchar_t* text;
+        double number;
+    } cases[] = {
+        // The nearest double to 2^64 - 1 is 2^64 itself.
+        {UINT64_MAX, L"18446744073709551616", 18446744073709551616.0},
+        {std::uint64_t{1} << 63, L"9223372036854775808", 9223372036854775808.0},
+        {(std::uint64_t{1} << 63) - 1, L"9223372036854775808", 9223372036854775808.0},
+        {7, L"7", 7.0},
+    };
+    for (const auto& [value, text, number] : cases)
+    {
+        EXPECT_EQ(Write(value), text) << value;
+        EXPECT_EQ(Convert<double>(value), number) << value;
+    }
+    EXPECT_EQ(Write(ToConvertDa::GetNoValue<std::uint64_t>()), L"NoValue");
+
+    // The other rules still take the bits as they are.
+    EXPECT_EQ(Convert<std::int64_t>(UINT64_MAX), -1);
+    EXPECT_EQ(Convert<std::int16_t>(UINT64_MAX), -1);
+    EXPECT_EQ(Convert<std::uint64_t>(9223372036854775808.0), kFails);
+    EXPECT_EQ(Read<std::uint64_t>(L"18446744073709551616"), kFails);
+}
+
 TEST_F(Converter, ASignallingNanIsNotMissing)
 {
     const std::uint64_t bits = 0x7FF0000000000001;

@@ -121,6 +121,29 @@ TEST_F(ViewPaging, TheDefaultDefinitionShowsEveryAttribute)
     EXPECT_EQ(Shown(), shown);
 }
 
+TEST_F(ViewPaging, AUint64AboveTheSignedRangeShowsItsOwnValue)
+{
+    cache = MakeCache(LR"(entity E { name: string  u: uint64 }
+        E@1 { name = max  u = 18446744073709551615 }
+        E@2 { name = half  u = 9223372036854775808 }
+        E@3 { name = seven  u = 7 }
+        E@4 { name = none  u = NoValue })");
+    view->ToggleMetaInfo();
+    Open(L"", {.global = L"globaloptions = SHOW_ALL_ATTRIBUTES_RECURSIVE"});
+
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"E/max/u", L"18446744073709551616"},
+        {L"E/half/u", L"9223372036854775808"},
+        {L"E/seven/u", L"7"},
+        {L"E/none/u", L"NOVALUE"},
+    };
+    for (const auto& [path, value] : cases)
+    {
+        Expand(std::wstring_view(path).substr(0, std::wstring_view(path).rfind(L'/')));
+        EXPECT_EQ(Node(path)->record->valueText, value) << path;
+    }
+}
+
 TEST_F(ViewPaging, MetaInformationComesAndGoesAroundTheInstances)
 {
     Open();

@@ -81,6 +81,23 @@ TEST_F(CacheFilter, StoredMarkersSinglesAndLargeIntegersCompareAsAUserExpects)
     });
 }
 
+TEST_F(CacheFilter, AUint64AboveTheSignedRangeIsNoNegativeNumber)
+{
+    m_cache = MakeCache(LR"(entity E { name: string  u: uint64 }
+        E@1 { name = seven  u = 7 }
+        E@2 { name = max  u = 18446744073709551615 }
+        E@3 { name = none  u = NoValue }
+        E@4 { name = half  u = 9223372036854775808 })");
+    ExpectCases({
+        {"E", "u > uint64 9223372036854775807", L"max half"},
+        {"E", "u > int32 7", L"max half"},
+        {"E", "u < int32 0", L""},
+        {"E", "u <= uint64 9223372036854775808", L"seven half"},
+        {"E", "u = uint64 18446744073709551615", L"max"},
+        {"E", "u like string 1844*", L"max"},
+    });
+}
+
 TEST_F(CacheFilter, AnAttributeOfSomeInstancesOwnIsMetOnlyByThem)
 {
     m_cache = MakeCache(LR"(entity E { name: string }

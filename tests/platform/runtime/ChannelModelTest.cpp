@@ -215,6 +215,24 @@ TEST_F(RuntimeChannels, PropertiesAreTheInstancesAttributes)
     EXPECT_EQ(SizeOf(force), 2);
 }
 
+TEST(RuntimeChannelSort, AUint64AboveTheSignedRangeSortsAfterTheSmallerValues)
+{
+    const ComPtr<IRuntimeStore> store = MakeStore(MakeCache(LR"(
+        property root Run
+        entity Run { name: string groups: ref[] (Group) inverse run }
+        entity Group { name: string serial: uint64 run: ref (Run) }
+        Run@1 { name = run groups = [@1, @2, @3, @4] }
+        Group@1 { name = max serial = 18446744073709551615 }
+        Group@2 { name = half serial = 9223372036854775808 }
+        Group@3 { name = seven serial = 7 }
+        Group@4 { name = none serial = NoValue })"));
+    const auto groups = Get(RootOf(store), &IRootImpl::GetChildren);
+    groups->SortByPath(L"serial", false);
+    EXPECT_EQ(Names(groups), L"none seven half max");
+    groups->SortByPath(L"serial", true);
+    EXPECT_EQ(Names(groups), L"max half seven none");
+}
+
 /// At the square of this size the test would not end.
 TEST_F(RuntimeChannels, ManyChannelsAreRemovedOneByOneInLinearTime)
 {
