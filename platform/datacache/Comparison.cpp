@@ -1,5 +1,6 @@
 #include "Comparison.h"
 
+#include "KeptText.h"
 #include "TextMatch.h"
 #include "ValueBuffer.h"
 #include "ValueText.h"
@@ -48,7 +49,7 @@ bool Meets(cSelOpDa selectOperator, const std::vector<Operand>& operands, Order&
 
 bool IsMissing(const String& text) noexcept
 {
-    return IsSameText(text, ToConvertDa::kNoValueText, false);
+    return IsMissingText(text);
 }
 
 template <class T>
@@ -65,20 +66,27 @@ Comparison AnyValue(Test test)
     };
 }
 
+/// Texts stay as the cache keeps them; to another type they convert as given ones.
 template <class T>
 std::optional<std::vector<T>> OperandsAs(const ToSelectCriterionDa& criterion, const ToConvertDa& converter)
 {
-    std::vector<T> operands(criterion.GetOperands().count);
-    if (ConvertInto(operands.data(), kValueTypeOf<T>, criterion.GetOperands(), converter) != eOkDa)
+    const ValueBuffer given = GivenTexts(criterion.GetKeptOperands());
+    const ValuesDa source = std::is_same_v<T, String> ? criterion.GetKeptOperands() : given.values;
+    std::vector<T> operands(source.count);
+    if (ConvertInto(operands.data(), kValueTypeOf<T>, source, converter) != eOkDa)
         return std::nullopt;
     return operands;
 }
 
+/// A missing operand matches no text.
 std::function<bool(std::wstring_view)> MatchPatterns(const ToSelectCriterionDa& criterion)
 {
     std::vector<Pattern> patterns;
-    for (const String& operand : criterion.GetOperands().As<String>())
-        patterns.emplace_back(operand, criterion.GetWildcards(), criterion.GetCaseSensitivity());
+    for (const String& operand : criterion.GetKeptOperands().As<String>())
+    {
+        if (!IsMissing(operand))
+            patterns.emplace_back(GivenText(operand), criterion.GetWildcards(), criterion.GetCaseSensitivity());
+    }
     return [patterns](std::wstring_view text) {
         return std::ranges::any_of(patterns, [&](const Pattern& pattern) { return pattern.Matches(text); });
     };
@@ -86,20 +94,24 @@ std::function<bool(std::wstring_view)> MatchPatterns(const ToSelectCriterionDa& 
 
 bool HasPatterns(const ToSelectCriterionDa& criterion) noexcept
 {
-    return criterion.GetOperator() == eLikeDa && criterion.GetOperands().type == eStringDa;
+    return criterion.GetOperator() == eLikeDa && criterion.GetKeptOperands().type == eStringDa;
 }
 
 Comparison CompareTexts(const ToSelectCriterionDa& criterion, const ToConvertDa& converter)
 {
     if (HasPatterns(criterion))
-        return AnyValue<String>(MatchPatterns(criterion));
+        return AnyValue<String>(
+            [matches = MatchPatterns(criterion)](const String& value) { return matches(GivenText(value)); });
 
     const auto operands = OperandsAs<String>(criterion, converter);
     if (!operands)
         return nullptr;
     return AnyValue<String>([criterion, operands = *operands](const String& value) {
         return Meets(criterion.GetOperator(), operands, [&](const String& operand) {
-            return CompareText(value, operand, criterion.GetCaseSensitivity());
+            // A missing operand equals no text, not even the one that reads like it.
+            const std::strong_ordering order =
+                CompareText(GivenText(value), GivenText(operand), criterion.GetCaseSensitivity());
+            return order == 0 && IsMissing(operand) ? std::strong_ordering::greater : order;
         });
     });
 }
@@ -143,7 +155,7 @@ std::optional<std::vector<Number>> NumbersOf(ValuesDa operands)
 template <NumericElement T>
 Comparison CompareNumbers(const ToSelectCriterionDa& criterion)
 {
-    std::optional<std::vector<Number>> operands = NumbersOf(criterion.GetOperands());
+    std::optional<std::vector<Number>> operands = NumbersOf(criterion.GetKeptOperands());
     if (!operands && HasPatterns(criterion))
         return AnyValue<T>([matches = MatchPatterns(criterion)](T value) { return matches(WriteValue(value)); });
     if (!operands)

@@ -1,5 +1,5 @@
 #include "FilterMatcher.h"
-#include "ValueBuffer.h"
+#include "KeptText.h"
 
 #include <datacache/Structure.h>
 
@@ -28,18 +28,24 @@ void AppendOperand(std::vector<FilterElementDa>& elements, std::span<const Filte
 
 } // namespace
 
-cErrCodeDa ToSelectCriterionDa::Set(const String& longName, cSelOpDa selectOperator, ValuesDa operands)
+cErrCodeDa ToSelectCriterionDa::Set(const String& longName, cSelOpDa selectOperator, ValuesDa operands,
+                                    cTextFormDa form)
 {
     if (longName.empty() || !IsOperator(selectOperator) || operands.count < 1 || !operands.data)
         return eBadValueDa;
     if (operands.type == eInstDa || ElementSize(operands.type) == 0)
         return eTypeMismatchDa;
 
+    // Mostly both forms are one, and so is their storage.
     const ValueBuffer copy = CopyValues(operands);
+    const ValueBuffer kept = form == eKeptTextsDa ? copy : KeepGivenTexts(copy);
+    const ValueBuffer given = form == eKeptTextsDa ? GivenTexts(copy.values) : copy;
+    const auto both = std::make_shared<const std::pair<ValueBuffer, ValueBuffer>>(given, kept);
     m_longName = longName;
     m_operator = selectOperator;
-    m_operands = copy.values;
-    m_storage = copy.storage;
+    m_operands = both->first.values;
+    m_keptOperands = both->second.values;
+    m_storage = both;
     return eOkDa;
 }
 

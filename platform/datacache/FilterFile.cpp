@@ -50,7 +50,8 @@ ToSelectCriterionDa ReadCriterion(Scanner& scanner)
         scanner.Fail(L"an operator is missing");
 
     ToSelectCriterionDa criterion;
-    if (criterion.Set(longName, *selectOperator, scanner.ReadValues(scanner.ReadType()).values) != eOkDa)
+    const ValueBuffer operands = scanner.ReadValues(scanner.ReadType());
+    if (criterion.Set(longName, *selectOperator, operands.values, eKeptTextsDa) != eOkDa)
         scanner.Fail(L"the criterion is incomplete");
     criterion.SetCaseSensitivity(!scanner.Accept(L"nocase"));
     if (scanner.Accept(L"wildcards"))
@@ -79,7 +80,7 @@ ToFilterDa ReadFilter(Scanner& scanner)
 
 std::wstring WriteCriterion(const ToSelectCriterionDa& criterion)
 {
-    const ValuesDa operands = criterion.GetOperands();
+    const ValuesDa operands = criterion.GetKeptOperands();
     std::wstring text = QuoteName(criterion.GetLongAttributeName()) + L" " +
                         Spell(criterion.GetOperator(), kOperators) + L" " + std::wstring(TypeKeyword(operands.type)) +
                         L" " + WriteValues(operands, operands.count > 1);

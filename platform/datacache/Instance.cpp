@@ -1,6 +1,6 @@
+#include "KeptText.h"
 #include "References.h"
 #include "State.h"
-#include "ValueBuffer.h"
 
 #include <algorithm>
 
@@ -156,7 +156,8 @@ cErrCodeDa ToInstDa::GetVal(AttributeKey attribute, int start, int count, void* 
     const ValuesDa stored = cell.Values();
     if (!IsWithin(start, count, stored.count))
         return stored.count == 0 ? eNoValueDa : eIndexDa;
-    return ConvertInto(values, type, Slice(stored, start - 1, count), GetDastru().GetConverter());
+    const ValueBuffer given = GivenTexts(Slice(stored, start - 1, count));
+    return ConvertInto(values, type, given.values, GetDastru().GetConverter());
 }
 
 cErrCodeDa ToInstDa::SetVal(AttributeKey attribute, ValuesDa values, int start)
@@ -194,6 +195,7 @@ cErrCodeDa ToInstDa::Splice(AttributeKey attribute, int start, int removeCount, 
     ValueBuffer converted;
     if (const cErrCodeDa status = ConvertInto(converted, definition.type, values, GetDastru().GetConverter()))
         return status;
+    converted = KeepGivenTexts(std::move(converted));
 
     GetDastru().State().Touch();
     if (definition.type == eInstDa)

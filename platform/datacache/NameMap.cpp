@@ -1,3 +1,4 @@
+#include "KeptText.h"
 #include "TextMatch.h"
 
 #include <datacache/Structure.h>
@@ -21,14 +22,15 @@ std::span<const String> TextsOf(const ToInstDa& entry, const wchar_t* attribute)
 
 bool Holds(const ToInstDa& entry, const wchar_t* attribute, const String& name)
 {
-    return std::ranges::any_of(TextsOf(entry, attribute),
-                               [&](const String& text) { return entry.GetDastru().AreStringsEqual(text, name); });
+    return std::ranges::any_of(TextsOf(entry, attribute), [&](const String& text) {
+        return entry.GetDastru().AreStringsEqual(GivenText(text), name);
+    });
 }
 
 bool IsForLanguage(const ToInstDa& entry, std::wstring_view language)
 {
     const std::span<const String> named = TextsOf(entry, L"language");
-    return language.empty() || named.empty() || IsSameText(named.front(), language, false);
+    return language.empty() || named.empty() || IsSameText(GivenText(named.front()), language, false);
 }
 
 Entries EntityEntries(const ToStructureDa& structure)
@@ -59,7 +61,7 @@ const String* LookUp(Entries entries, const wchar_t* cacheName, const String& na
 String ToNameMapDa::ConvertEntityName(const String& name, cNameDirectionDa direction, std::wstring_view language) const
 {
     const String* converted = LookUp(EntityEntries(m_structure), kEntityName, name, direction, language);
-    return converted ? *converted : name;
+    return converted ? String(GivenText(*converted)) : name;
 }
 
 String ToNameMapDa::ConvertAttributeName(const ToEntityDa& entity, const String& name, cNameDirectionDa direction,
@@ -73,7 +75,7 @@ String ToNameMapDa::ConvertAttributeName(const ToEntityDa& entity, const String&
                 continue;
             const Entries attributes = entry->PeekValues(L"attribute_mapping").As<ToInstDa*>();
             if (const String* converted = LookUp(attributes, kAttributeName, name, direction, language))
-                return *converted;
+                return String(GivenText(*converted));
         }
     }
     return name;

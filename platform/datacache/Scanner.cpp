@@ -92,8 +92,9 @@ std::int64_t Scanner::ReadInteger()
 
 void Scanner::ReadValue(cValTypDa type, void* value)
 {
+    const bool quoted = m_kind == Kind::Quoted;
     const std::wstring text = ReadText();
-    if (!ParseValue(text, type, value))
+    if (!ParseValue(text, type, value, quoted))
         Fail(L"'" + text + L"' is no value of type " + std::wstring(TypeKeyword(type)));
 }
 
@@ -210,7 +211,9 @@ std::wstring WriteValues(ValuesDa values, bool asList)
     for (int i = 0; i < values.count; ++i)
     {
         text += i > 0 ? L", " : L"";
-        text += quoted ? Quote(WriteValue(values, i)) : WriteValue(values, i);
+        // A missing value stands bare, since in quotes the no-value text is a text.
+        const bool bare = !quoted || IsMissingValue(values, i);
+        text += bare ? WriteValue(values, i) : Quote(WriteValue(values, i));
     }
     return asList ? L"[" + text + L"]" : text;
 }

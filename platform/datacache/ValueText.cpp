@@ -1,5 +1,6 @@
 #include "ValueText.h"
 
+#include "KeptText.h"
 #include "TextMatch.h"
 #include "ValueBuffer.h"
 
@@ -47,15 +48,9 @@ std::wstring Write(T value)
     return {narrow.data(), std::to_chars(narrow.data(), narrow.data() + narrow.size(), value).ptr};
 }
 
-bool Parse(std::wstring_view text, String& value)
-{
-    value = String(text);
-    return true;
-}
-
 std::wstring Write(const String& value)
 {
-    return std::wstring(value.view());
+    return std::wstring(GivenText(value));
 }
 
 bool Parse(std::wstring_view text, BlobDa& value)
@@ -159,17 +154,22 @@ cValTypDa TypeOfKeyword(std::wstring_view keyword) noexcept
     return found != kTypeKeywords.end() ? static_cast<cValTypDa>(found - kTypeKeywords.begin()) : eNoTypeDa;
 }
 
-bool ParseValue(std::wstring_view text, cValTypDa type, void* value)
+bool ParseValue(std::wstring_view text, cValTypDa type, void* value, bool quoted)
 {
     bool parsed = false;
     VisitStoredType(type, [&]<class T>(std::type_identity<T>) {
-        if constexpr (kHasMarker<T>)
+        if constexpr (std::is_same_v<T, String>)
+        {
+            *static_cast<String*>(value) = quoted ? KeepText(text) : KeepGivenText(text);
+            parsed = true;
+        }
+        else if constexpr (kHasMarker<T>)
         {
             parsed = IsSameText(text, ToConvertDa::kNoValueText, false);
             if (parsed)
                 *static_cast<T*>(value) = ToConvertDa::GetNoValue<T>();
         }
-        if constexpr (!std::is_pointer_v<T>)
+        if constexpr (!std::is_pointer_v<T> && !std::is_same_v<T, String>)
             parsed = parsed || Parse(text, *static_cast<T*>(value));
     });
     return parsed;
@@ -186,6 +186,19 @@ std::wstring WriteValue(ValuesDa values, int index)
             text = Write(value);
     });
     return text;
+}
+
+bool IsMissingValue(ValuesDa values, int index)
+{
+    bool missing = false;
+    VisitStoredType(values.type, [&]<class T>(std::type_identity<T>) {
+        const T& value = values.As<T>()[index];
+        if constexpr (std::is_same_v<T, String>)
+            missing = IsMissingText(value);
+        else if constexpr (kHasMarker<T>)
+            missing = ToConvertDa::IsNoValue(value);
+    });
+    return missing;
 }
 
 } // namespace DataCache

@@ -150,8 +150,9 @@ Variant ReadVariant(const ToInstDa& instance, const String& attribute, int posit
     const ValuesDa values = instance.PeekValues(attribute);
     VisitElementType(values.type, [&]<class T>(std::type_identity<T>) {
         const T& value = values.As<T>()[position - 1];
+        // Read through the cache, which gives a present text that reads like the no-value text without its escape.
         if constexpr (std::is_same_v<T, String>)
-            result = Variant(value.view());
+            result = Variant(instance.GetVal<String>(attribute, position).value_or(String()).view());
         else if constexpr (std::is_same_v<T, TimeStamp>)
             result = ChangeType(Variant(value.ToDate()), VT_DATE);
         else if constexpr (std::is_arithmetic_v<T>)

@@ -115,6 +115,70 @@ TEST_F(CacheFilter, AnAttributeOfSomeInstancesOwnIsMetOnlyByThem)
     });
 }
 
+/// The file's advice to quote a value that could be taken for a keyword makes "NoValue" a text like any other.
+TEST_F(CacheFilter, AQuotedNoValueIsATextAndABareOneIsMissing)
+{
+    m_cache = MakeCache(LR"(entity E { name: string  s: string }
+        E@1 { name = quoted  s = "NoValue" }
+        E@2 { name = bare  s = NoValue }
+        E@3 { name = plain  s = abc }
+        E@4 { name = slash  s = "\\NoValue" })");
+    ExpectCases({
+        {"E", R"(s = string "NoValue")", L"quoted"},
+        {"E", R"(s = string "novalue" nocase)", L"quoted"},
+        {"E", R"(s = string "\\NoValue")", L"slash"},
+        {"E", R"(s like string "No*")", L"quoted"},
+        {"E", "s like string *", L"quoted plain slash"},
+        {"E", "s <> string abc", L"quoted slash"},
+        {"E", "s < string O", L"quoted"},
+        {"E", "not s like string *", L"bare"},
+        {"E", R"(not s = string "NoValue")", L"bare plain slash"},
+        {"E", "s = string NoValue", L""},
+        {"E", "s like string NoValue", L""},
+        {"E", "s <> string NoValue", L"quoted plain slash"},
+    });
+
+    // Through the cache's interface the no-value text still means a missing value, and other texts keep every letter.
+    ASSERT_EQ(InstanceOf(*m_cache, L"E", 3).SetValues(L"s", String(L"NoValue")), eOkDa);
+    ASSERT_EQ(InstanceOf(*m_cache, L"E", 2).SetValues(L"s", String(L"\\\\NoValue")), eOkDa);
+    EXPECT_EQ(Passing("E", "s like string *"), L"quoted bare slash");
+    EXPECT_EQ(Passing("E", R"(s = string "\\\\NoValue")"), L"bare");
+    ASSERT_EQ(Entity(L"E").SetFilter(MakeFilter(L"s", eEqualDa, String(L"\\NoValue"))), eOkDa);
+    EXPECT_EQ(NamesOf(Entity(L"E").GetInstances(0, -1)), L"slash");
+    const std::wstring texts[] = {L"NoValue", L"\\\\NoValue", L"NoValue", L"\\NoValue"};
+    for (int id = 1; id <= 4; ++id)
+        EXPECT_EQ(Exact(InstanceOf(*m_cache, L"E", id).GetVal<String>(L"s").value()), texts[id - 1]) << id;
+}
+
+TEST_F(CacheFilter, ASavedFilterKeepsAQuotedNoValueApartFromABareOne)
+{
+    m_cache = MakeCache(LR"(entity E { name: string  s: string }
+        E@1 { name = quoted  s = "NoValue" }
+        E@2 { name = bare  s = NoValue }
+        E@3 { name = plain  s = abc })");
+    ASSERT_EQ(Passing("E", R"(s = string ["NoValue", NoValue, "\\NoValue"] or not s = string [novalue, abc])"),
+              L"quoted bare");
+    ASSERT_EQ(m_cache->SaveFilters(m_file.Path()), eOkDa);
+    ASSERT_EQ(m_cache->LoadFilters(m_file.Path()), eOkDa);
+    ASSERT_EQ(m_cache->SaveFilters(m_file.Path()), eOkDa);
+    EXPECT_EQ(m_file.Read(), R"(filters
+
+filter E {
+    s = string ["NoValue", NoValue, "\\NoValue"]
+    or not s = string [novalue, "abc"]
+}
+
+end
+)");
+    EXPECT_EQ(NamesOf(Entity(L"E").GetInstances(0, -1)), L"quoted bare");
+
+    // The filter dialog is given the operands' texts, as it is given values.
+    std::vector<std::wstring> operands;
+    for (const String& operand : Entity(L"E").GetFilter()->GetSelectCriterions().at(0)->GetOperands().As<String>())
+        operands.push_back(Exact(operand));
+    EXPECT_EQ(operands, (std::vector<std::wstring>{L"NoValue", L"NoValue", L"\\NoValue"}));
+}
+
 TEST_F(CacheFilter, PatternsMatchTheWholeText)
 {
     ASSERT_EQ(InstanceOf(*m_cache, L"Channel", 2).SetVal(L"name", String(L"a*aab")), eOkDa);

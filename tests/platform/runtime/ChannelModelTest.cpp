@@ -274,6 +274,49 @@ TEST_F(RuntimeChannels, ChildrenCanBeSortedLimitedAndTransported)
     EXPECT_EQ(Query<IUnknown>(container->Item(1)), Get(ItemOf(children, 1L), &IORVElementImpl::GetInstance));
 }
 
+/// What a script is given: the text, or "Null".
+std::wstring SeenByScript(const Variant& value)
+{
+    if (value.vt == VT_NULL)
+        return L"Null";
+    return value.vt == VT_BSTR ? std::wstring(value.bstrVal, SysStringLen(value.bstrVal)) : L"another type";
+}
+
+TEST(RuntimeValues, AQuotedNoValueIsGivenOnAsATextAndABareOneAsNoValue)
+{
+    const auto store = MakeStore(MakeCache(LR"(
+        property root Run
+        entity Run { name: string  groups: ref[] (Group) inverse run }
+        entity Group { name: string  s: string  run: ref (Run)  channels: ref[] (Channel) inverse group }
+        entity Channel { name: string  group: ref (Group) }
+        Run@1 { name = run  groups = [@1, @2, @3] }
+        Group@1 { name = quoted  s = "NoValue"  channels = @1 }
+        Group@2 { name = bare  s = NoValue }
+        Group@3 { name = plain  s = abc }
+        Channel@1 { name = texts  __values: string[] = ["NoValue", NoValue, abc] }
+    )"));
+    const auto groups = Get(RootOf(store), &IRootImpl::GetChannelGroups);
+
+    const std::tuple<const wchar_t*, int, const wchar_t*, unsigned> cases[] = {
+        {L"quoted", 1, L"NoValue", kValuePresent}, {L"bare", 2, L"Null", 0}, {L"plain", 3, L"abc", kValuePresent}};
+    for (const auto& [name, id, seen, flags] : cases)
+    {
+        Variant value;
+        ASSERT_EQ(ItemOf(Get(ItemOf(groups, name), &IChannelGroupImpl::GetProperties), L"s")->GetValue(value.put()),
+                  S_OK);
+        EXPECT_EQ(SeenByScript(value), seen) << name;
+
+        const auto attribute = InstanceObject(store, L"Group", id)->FindAttribute(L"s");
+        EXPECT_EQ(attribute->GetValueCount(), 1) << name;
+        EXPECT_EQ(Query<IValueAccess>(attribute)->GetFlags(0), flags) << name;
+    }
+
+    const auto texts = ItemOf(Get(ItemOf(groups, L"quoted"), &IChannelGroupImpl::GetChannels), L"texts");
+    EXPECT_EQ(SeenByScript(ValueOf(texts, 0)), L"NoValue");
+    EXPECT_EQ(SeenByScript(ValueOf(texts, 1)), L"Null");
+    EXPECT_EQ(SeenByScript(ValueOf(texts, 2)), L"abc");
+}
+
 TEST_F(RuntimeChannels, AStoreWithoutChannelDataHasAnEmptyRoot)
 {
     const auto root = RootOf(MakeStore(MakeCache(kArchiveBody)));

@@ -54,10 +54,12 @@ public:
     [[nodiscard]] Status RemoveOwnAttribute(std::wstring_view name);
 
     /// The values as they are stored, without a copy; good until the structure next changes. References are not null.
+    /// Texts are as the cache keeps them: a present one that reads like the no-value text has a backslash before it.
     DataCache::ValuesDa PeekValues(AttributeKey attribute) const noexcept;
     int CountValues(AttributeKey attribute) const noexcept { return PeekValues(attribute).count; }
 
-    /// Reads `count` values from number `start` on into ready-made elements of `type`.
+    /// Reads `count` values from number `start` on into ready-made elements of `type`. Texts are given as the converter
+    /// reads them, so a missing one is the no-value text; so is a present text that reads like it.
     [[nodiscard]] Status GetVal(AttributeKey attribute, int start, int count, void* values,
                                 DataCache::cValTypDa type) const;
 
