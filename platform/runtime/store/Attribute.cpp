@@ -18,7 +18,6 @@ public:
         : m_instance(instance),
           m_name(definition.name),
           m_type(ToDataType(definition.type)),
-          m_valueType(definition.type),
           m_listed(definition.listed && definition.aggregate == DataCache::eScalarDa)
     {
     }
@@ -38,15 +37,7 @@ public:
     std::int16_t GetInt16(std::int64_t index) override { return Read<std::int16_t>(index); }
     std::int32_t GetInt32(std::int64_t index) override { return Read<std::int32_t>(index); }
     float GetFloat(std::int64_t index) override { return Read<float>(index); }
-    double GetDouble(std::int64_t index) override
-    {
-        // The cache's conversions take the bits of a uint64 as signed; a script is given the number itself.
-        if (m_valueType != DataCache::eU64Da)
-            return Read<double>(index);
-        const std::uint64_t value = Read<std::uint64_t>(index);
-        return DataCache::ToConvertDa::IsNoValue(value) ? DataCache::ToConvertDa::GetNoValue<double>()
-                                                        : static_cast<double>(value);
-    }
+    double GetDouble(std::int64_t index) override { return Read<double>(index); }
     String GetString(std::int64_t index) override { return Read<String>(index); }
     TimeStamp GetTime(std::int64_t index) override { return Read<TimeStamp>(index); }
 
@@ -66,7 +57,6 @@ private:
     ComPtr<Instance> m_instance;
     String m_name;
     DataType m_type;
-    DataCache::cValTypDa m_valueType;
     bool m_listed;
 };
 
