@@ -256,3 +256,22 @@ TEST_F(Gateway, AFilterFileThatFailsLeavesTheFilters)
 }
 
 } // namespace
+
+TEST_F(Gateway, AUint64IsShownInTheStoresPrintfFormatWhateverLengthItNames)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"%x", L"ff"},
+        {L"[%5d]", L"[  255]"},
+        {L"%hu", L"255"},
+        {L"%lX", L"FF"},
+    };
+    for (const auto& [format, text] : cases)
+    {
+        Open(L"format uint64 \"" + std::wstring(format) + LR"("
+            entity E { name: string  u: uint64 }
+            E@1 { name = a  u = 255 })");
+        EXPECT_EQ(Text(L"E", 1, L"u"), text) << format;
+    }
+    Open(LR"(format uint64 "%u"  entity E { name: string  u: uint64 }  E@1 { name = a  u = 18446744073709551615 })");
+    EXPECT_EQ(Text(L"E", 1, L"u"), L"18446744073709551615");
+}
