@@ -76,6 +76,12 @@ void CListCtrl::SetSortArrow(int column, bool descending) noexcept
     }
 }
 
+void CListCtrl::DeleteAllItems() noexcept
+{
+    SendMessage(LVM_DELETEALLITEMS);
+    SetSortArrow(-1, false);
+}
+
 std::vector<int> CListCtrl::GetColumnOrder() const
 {
     std::vector<int> order(GetColumnCount());

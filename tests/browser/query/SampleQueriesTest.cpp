@@ -283,6 +283,13 @@ TEST_F(SampleQueries, AHeadingThatSortsShowsItsDirectionAndNoOtherDoes)
     }
     Photograph(L"sample-sorted");
 
+    // New rows come in the order of the search, which no heading stands for.
+    browser.Find([](const DialogUser& user) {
+        user.Choose(L"Channel");
+        user.Enter(L"name", L"=", L"*");
+    });
+    EXPECT_EQ(results.SortArrows(), L"-----");
+
     browser.Filter([](const DialogUser& user) {
         EXPECT_EQ(user.left.SortArrows(), L"-");
         Click(user.left.Heading(0));
@@ -296,6 +303,11 @@ TEST_F(SampleQueries, AHeadingThatSortsShowsItsDirectionAndNoOtherDoes)
         Click(user.right.Heading(0));
         EXPECT_EQ(user.right.SortArrows().substr(0, 3), L"^--");
         Photograph(L"sample-filter-sorted");
+
+        user.Choose(L"Measurement");
+        EXPECT_EQ(user.right.SortArrows().substr(0, 3), L"---");
+        DialogUser::Toggle(user.left);
+        EXPECT_EQ(user.left.SortArrows(), L"-");
     });
 }
 

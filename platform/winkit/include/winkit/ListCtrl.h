@@ -67,7 +67,8 @@ public:
     int InsertItem(int row, const ListItem& item) noexcept;
     int AppendItem(const ListItem& item) noexcept { return InsertItem(GetItemCount(), item); }
     void DeleteItem(int row) noexcept { SendMessage(LVM_DELETEITEM, row); }
-    void DeleteAllItems() noexcept { SendMessage(LVM_DELETEALLITEMS); }
+    /// Takes the sort arrow from the headings too, since the rows that come next stand in the order they are given.
+    void DeleteAllItems() noexcept;
 
     String GetItemText(int row, int column = 0) const;
     void SetItemText(int row, int column, const String& text) noexcept;
