@@ -2,6 +2,7 @@
 
 #include "browser/query/ExpandableListView.h"
 #include "main/Text.h"
+#include "support/Screen.h"
 #include "support/TestWindow.h"
 
 #include <winkit/SplitterWnd.h>
@@ -116,6 +117,22 @@ int SeenList::Row(std::wstring_view name) const
 int SeenList::StateImage(std::wstring_view name) const
 {
     return ListView_GetItemState(m_list, Row(name), LVIS_STATEIMAGEMASK) / INDEXTOSTATEIMAGEMASK(1);
+}
+
+int SeenList::Image(std::wstring_view name) const
+{
+    LVITEMW item{.mask = LVIF_IMAGE, .iItem = Row(name)};
+    ListView_GetItem(m_list, &item);
+    return item.iImage;
+}
+
+bool SeenList::ShowsImage(std::wstring_view name) const
+{
+    const int row = Row(name);
+    ListView_EnsureVisible(m_list, row, FALSE);
+    CRect icon;
+    ListView_GetItemRect(m_list, row, &icon, LVIR_ICON);
+    return !icon.IsEmpty() && !Picture(m_list).IsPlain(icon);
 }
 
 CPoint SeenList::Cell(std::wstring_view name, int column) const

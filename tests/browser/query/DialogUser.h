@@ -25,6 +25,10 @@ public:
     // A row is named by its first cell. These throw when there is none.
     int Row(std::wstring_view name) const;
     int StateImage(std::wstring_view name) const;
+    /// The index of the row's image in the list's small images.
+    int Image(std::wstring_view name) const;
+    /// Whether anything is drawn where the row's image goes.
+    bool ShowsImage(std::wstring_view name) const;
     /// On the screen; the row is scrolled into view.
     CPoint Cell(std::wstring_view name, int column = 0) const;
     CPoint CheckBox(std::wstring_view name) const;

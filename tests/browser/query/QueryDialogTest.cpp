@@ -138,6 +138,7 @@ TEST_F(QueryDialog, TheListsShowWhatMattersUntilTheyAreExtended)
         EXPECT_EQ(user.left.Selected(), L"Measurement");
         EXPECT_EQ(user.left.StateImage(L"Test"), 7);
         EXPECT_EQ(user.left.StateImage(L"Measurement"), 10);
+        EXPECT_EQ(user.left.Image(L"Measurement"), -1) << "its element names no browseicon";
         EXPECT_EQ(user.right.Rows(), L"name");
 
         user.Choose(L"Test");

@@ -436,6 +436,36 @@ TEST_F(SampleQueries, AnEntityOffTheWayIsListedOnceItHasAColumn)
     });
 }
 
+TEST_F(SampleQueries, EachEntityRowShowsTheIconOfItsBrowseElement)
+{
+    using Icons = std::vector<std::pair<std::wstring, int>>;
+    // The "browseicon" values of examples/data/sample.browse.
+    const auto expectIcons = [](const SeenList& list, const Icons& icons) {
+        ASSERT_EQ(list.Count(), std::ssize(icons));
+        for (const auto& [name, icon] : icons)
+        {
+            EXPECT_EQ(list.Image(name), icon) << name;
+            EXPECT_TRUE(list.ShowsImage(name)) << name;
+        }
+    };
+    browser.Filter(
+        [&](const DialogUser& user) {
+            user.Toggle(user.left);
+            expectIcons(user.left, {{L"Test", 17},
+                                    {L"Measurement", 19},
+                                    {L"Channel group", 21},
+                                    {L"Channel", 22},
+                                    {L"Unit", 24},
+                                    {L"Event", 30}});
+        },
+        IDCANCEL);
+    browser.ChooseAttributes(
+        [&](const DialogUser& user) {
+            expectIcons(user.left, {{L"Measurement", 19}, {L"Test (test)", 17}});
+        },
+        IDCANCEL);
+}
+
 TEST_F(SampleQueries, HelpGoesToTheHostWhichMayCloseTheControlThere)
 {
     const auto askForHelp = [](const DialogUser& user) {
