@@ -184,4 +184,35 @@ TEST_F(FilterFileRoundTrip, WhatCombiningWouldReplaceIsAskedForAndCancelKeepsThe
     EXPECT_EQ(browser.WalkRows(), L"a");
 }
 
+TEST_F(FilterFileRoundTrip, APathOverAFollowedRelationIsTheFilesUnlessItWasCarried)
+{
+    // Nothing is carried over "owner" while the owners have no filter, so the path is the file's own.
+    const char* own = "\nfilter Item {\n    owner.city = string \"Berlin\"\n}\n";
+    ItemBrowser browser(kItemsAndOwners, own);
+    for (int round = 0; round < 2; ++round)
+    {
+        browser.Filter([](const DialogUser& user) { EXPECT_TRUE(user.IsChecked(IDC_QUERY_COMBINE)); });
+        EXPECT_EQ(browser.file.Read(), FilterFile(own));
+        EXPECT_EQ(browser.WalkRows(), L"a");
+    }
+}
+
+TEST_F(FilterFileRoundTrip, ACarriedConditionIsCarriedAnewWhenItsSourceChanges)
+{
+    ItemBrowser browser(kItemsAndOwners, "\nfilter Owner {\n    city = string Berlin\n}\n");
+    browser.Filter([](const DialogUser& user) { user.Press(IDC_QUERY_COMBINE); });
+    EXPECT_EQ(browser.file.Read(), FilterFile("\nfilter Owner {\n    city = string \"Berlin\"\n}\n\n"
+                                              "filter Item {\n    owner.city = string \"Berlin\"\n}\n"));
+    EXPECT_EQ(browser.WalkRows(), L"a");
+
+    browser.Filter([](const DialogUser& user) {
+        EXPECT_TRUE(user.IsChecked(IDC_QUERY_COMBINE));
+        user.Choose(L"Owner");
+        user.Enter(L"city", L"=", L"Rome");
+    });
+    EXPECT_EQ(browser.file.Read(), FilterFile("\nfilter Owner {\n    city like string \"Rome\"\n}\n\n"
+                                              "filter Item {\n    owner.city like string \"Rome\"\n}\n"));
+    EXPECT_EQ(browser.WalkRows(), L"b");
+}
+
 } // namespace
