@@ -67,6 +67,9 @@ void Fill(QueryDialogData& dialog, const EntityFilters& filters)
             shown.reset();
         dialog.filters.push_back(std::move(shown));
     }
+    // A search is not saved, so it keeps nothing that the user cannot see: an active filter joins it anyway.
+    if (dialog.mode == QueryMode::Search)
+        dialog.given.assign(dialog.given.size(), std::nullopt);
     dialog.others.clear();
     for (const auto& [entity, filter] : filters)
     {

@@ -215,4 +215,18 @@ TEST_F(FilterFileRoundTrip, ACarriedConditionIsCarriedAnewWhenItsSourceChanges)
     EXPECT_EQ(browser.WalkRows(), L"b");
 }
 
+TEST_F(FilterFileRoundTrip, ASearchWithTheFilterOffMeetsOnlyTheConditionsItShows)
+{
+    ItemBrowser browser(kItemsOnly, "\nfilter Item {\n    not s = string \"abc\"\n}\n");
+    EXPECT_EQ(browser.WalkRows(), L"b c");
+    browser.Control()->put_FilterActive(0);
+    const auto dialog = ExpectUser(L"Set search parameters", [](const DialogUser& user) {
+        EXPECT_EQ(user.right.Rows(), L"name");
+        user.Enter(L"name", L"=", L"*");
+    });
+    const ExpectedMenu menu(L"Find...");
+    RightClick(CenterOf(browser.WindowOf(Pane::SearchList)));
+    EXPECT_EQ(SeenList(browser.WindowOf(Pane::SearchList)).Rows(1), L"a, b, c");
+}
+
 } // namespace
