@@ -1,6 +1,7 @@
 #include "browser/model/FilterConjuncts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 using namespace DataCache;
@@ -45,6 +46,27 @@ std::map<String, std::size_t> ShownParts(const std::vector<ToFilterDa>& parts)
 String FirstStep(const String& longName)
 {
     return longName.substr(0, longName.find(L'.', 1));
+}
+
+bool SameOperands(DataCache::ValuesDa one, DataCache::ValuesDa other)
+{
+    if (one.type != other.type || one.count != other.count)
+        return false;
+    if (one.type == DataCache::eStringDa)
+        return std::ranges::equal(one.As<String>(), other.As<String>(),
+                                  [](const String& a, const String& b) { return a.view() == b.view(); });
+    return std::memcmp(one.data, other.data, static_cast<std::size_t>(one.count) * GibWertLaenge(one.type)) == 0;
+}
+
+/// The case sensitivity does not count: the dialogs give every criterion the same.
+bool IsCarriedFrom(const ToSelectCriterionDa& criterion, const String& relation, const ToFilterDa& source)
+{
+    const String beyond = criterion.GetLongAttributeName().substr(relation.size() + 1);
+    return std::ranges::any_of(source.GetSelectCriterions(), [&](const ToSelectCriterionDa* candidate) {
+        return candidate->GetLongAttributeName() == beyond && candidate->GetOperator() == criterion.GetOperator() &&
+               candidate->GetWildcards() == criterion.GetWildcards() &&
+               SameOperands(candidate->GetKeptOperands(), criterion.GetKeptOperands());
+    });
 }
 
 } // namespace
@@ -125,13 +147,19 @@ std::optional<ToFilterDa> MergeEdit(const std::optional<ToFilterDa>& given, cons
     return merged;
 }
 
-void DropCarriedParts(ToFilterDa& filter, const std::set<String>& relations)
+void DropCarriedParts(ToFilterDa& filter, const CarriedSources& sources)
 {
+    const auto wasCarried = [&](const ToSelectCriterionDa* criterion) {
+        if (!criterion->IsOverRelation())
+            return false;
+        const auto found = sources.find(FirstStep(criterion->GetLongAttributeName()));
+        return found != sources.end() && std::ranges::any_of(found->second, [&](const ToFilterDa* source) {
+                   return IsCarriedFrom(*criterion, found->first, *source);
+               });
+    };
     const auto isCarried = [&](const ToFilterDa& part) {
         const std::vector<const ToSelectCriterionDa*> criteria = part.GetSelectCriterions();
-        return !criteria.empty() && std::ranges::all_of(criteria, [&](const ToSelectCriterionDa* criterion) {
-            return criterion->IsOverRelation() && relations.contains(FirstStep(criterion->GetLongAttributeName()));
-        });
+        return !criteria.empty() && std::ranges::all_of(criteria, wasCarried);
     };
 
     ToFilterDa kept;

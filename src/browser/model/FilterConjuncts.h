@@ -4,8 +4,8 @@
 
 #include <datacache/Filter.h>
 
+#include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 /// The parts of the filter that are joined by "and" at its top, in order. A filter whose top joins by "or" is one part.
@@ -20,5 +20,9 @@ ToFilterDa ShownPart(const ToFilterDa& filter);
 /// were not shown come last.
 std::optional<ToFilterDa> MergeEdit(const std::optional<ToFilterDa>& given, const std::optional<ToFilterDa>& edited);
 
-/// Drops the parts whose criteria all lead over one of `relations`: they were carried there from the entities beyond.
-void DropCarriedParts(ToFilterDa& filter, const std::set<String>& relations);
+/// For each relation over which conditions are carried to an entity, the filters of the entities beyond it.
+using CarriedSources = std::map<String, std::vector<const ToFilterDa*>>;
+
+/// Drops the parts whose criteria were all carried there: each leads over a relation of `sources` to a criterion that a
+/// filter beyond it has. Any other criterion over a relation is the filter's own.
+void DropCarriedParts(ToFilterDa& filter, const CarriedSources& sources);

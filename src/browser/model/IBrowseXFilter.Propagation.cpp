@@ -41,7 +41,7 @@ bool CIBrowseXFilter::PropagateRootFilters()
     return kept;
 }
 
-void CIBrowseXFilter::DropCarriedCriteria(EntityFilters& filters)
+void CIBrowseXFilter::DropCarriedCriteria(EntityFilters& filters, const EntityFilters& given)
 {
     std::map<const ToEntityDa*, std::set<String>> relations;
     {
@@ -52,8 +52,19 @@ void CIBrowseXFilter::DropCarriedCriteria(EntityFilters& filters)
     }
     for (auto& [entity, filter] : filters)
     {
-        if (const auto found = relations.find(entity); found != relations.end())
-            DropCarriedParts(filter, found->second);
+        const auto found = relations.find(entity);
+        if (found == relations.end())
+            continue;
+        CarriedSources sources;
+        for (const String& relation : found->second)
+        {
+            for (const ToEntityDa* beyond : EntitiesBeyond(*entity, relation))
+            {
+                if (const ToFilterDa* source = FindFilter(given, beyond))
+                    sources[relation].push_back(source);
+            }
+        }
+        DropCarriedParts(filter, sources);
     }
     std::erase_if(filters, [](const auto& entry) { return entry.second.CountSelectCriterions() == 0; });
 }

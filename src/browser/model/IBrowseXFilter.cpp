@@ -35,6 +35,18 @@ EntityFilters FiltersOf(const QueryDialogData& dialog)
     return filters;
 }
 
+/// The filters as the dialog was given them, of the entities that it lists and of the others.
+EntityFilters GivenFiltersOf(const QueryDialogData& dialog)
+{
+    EntityFilters filters = dialog.others;
+    for (std::size_t i = 0; i < dialog.entities.size() && i < dialog.given.size(); ++i)
+    {
+        if (dialog.entities[i] && dialog.given[i])
+            filters.insert_or_assign(dialog.entities[i], *dialog.given[i]);
+    }
+    return filters;
+}
+
 /// False once the host has opened another store under the dialog.
 bool IsAbout(const QueryDialogData& dialog, const ToStructureDa* cache)
 {
@@ -55,6 +67,9 @@ void Fill(QueryDialogData& dialog, const EntityFilters& filters)
             shown.reset();
         dialog.filters.push_back(std::move(shown));
     }
+    // A search is not saved, so it keeps nothing that the user cannot see: an active filter joins it anyway.
+    if (dialog.mode == QueryMode::Search)
+        dialog.given.assign(dialog.given.size(), std::nullopt);
     dialog.others.clear();
     for (const auto& [entity, filter] : filters)
     {
@@ -167,7 +182,7 @@ int CIBrowseXFilter::RunDialog(QueryMode mode)
     held = FiltersOf(dialog);
     // What an earlier walk carried along relations is not the user's, with or without combining.
     if (!searching)
-        DropCarriedCriteria(held);
+        DropCarriedCriteria(held, GivenFiltersOf(dialog));
     if (!hadConditions && held.empty())
         return eQueryEmpty;
 
@@ -202,7 +217,7 @@ bool CIBrowseXFilter::SetFiltersToSave(const QueryDialogData& dialog)
     EntityFilters filters = dialog.others;
     for (auto& [entity, filter] : FiltersOf(dialog))
         filters.insert_or_assign(entity, std::move(filter));
-    DropCarriedCriteria(filters);
+    DropCarriedCriteria(filters, GivenFiltersOf(dialog));
     m_dataBase->SetEntityFilters(filters);
     return !dialog.combine || PropagateRootFilters();
 }

@@ -101,8 +101,8 @@ private:
     /// False when a filter lost conditions that were not carried into it.
     bool PropagateRootFilters();
     Visited WalkFromRoots();
-    /// Drops what earlier walks carried into the filters, which the next walk carries anew.
-    void DropCarriedCriteria(EntityFilters& filters);
+    /// Drops what earlier walks carried into the filters from the `given` ones, which the next walk carries anew.
+    void DropCarriedCriteria(EntityFilters& filters, const EntityFilters& given);
     void PropagateFilters(const ToInstDa* element, ToEntityDa& entity, ToFilterDa& filter, Visited& visited,
                           Direction direction);
     std::vector<const ToInstDa*> NeighboursOf(const ToInstDa* element, Direction direction) const;

@@ -1,5 +1,6 @@
 #include "browser/model/UserSettingsManager.h"
 
+#include "browser/model/BrowserStatus.h"
 #include "browser/model/ITNBConfig.h"
 
 ListColumns CUserSettingsManager::GetAttributeListColumns()
@@ -115,8 +116,11 @@ void CUserSettingsManager::SetExpansionState(const String& state)
 
 void CUserSettingsManager::SetFilterFileName(const String& path)
 {
+    // A file that cannot be read changes no filter, so the name of the one that still acts stays.
+    const String previous = m_view->GetFilterFileName();
     m_view->SetFilterFileName(path);
-    m_view->LoadSaveFilterFile(/*load=*/true);
+    if (m_view->LoadSaveFilterFile(/*load=*/true) == eBrowserFilterFileFailed)
+        m_view->SetFilterFileName(previous);
     m_view->UpdateBranch(nullptr);
 }
 

@@ -428,6 +428,26 @@ TEST_F(BrowserMembers, AFilterFileThatCannotBeReadIsNotTaken)
     EXPECT_EQ(WalkRows(), L"Brake Hot Engine") << "200 nots are as deep as a file may go";
 }
 
+TEST_F(BrowserMembers, SettingsThatNameAFilterFileThatCannotBeReadKeepTheFileInForce)
+{
+    const TemporaryFile onlyCold(kOnlyColdFilter);
+    const String missing = L"Z:\\nowhere\\missing.tsf";
+    OpenMeasurements();
+    Control()->put_FilterFileName(Bstr(onlyCold.Path()).get());
+    std::wstring settings = Read(Control(), &Browser::get_UserSettings);
+    const std::wstring named = L"<FilterFileName>" + std::wstring(onlyCold.Path().c_str()) + L"</FilterFileName>";
+    ASSERT_NE(settings.find(named), settings.npos);
+    settings.replace(settings.find(named), named.size(),
+                     L"<FilterFileName>" + std::wstring(missing.c_str()) + L"</FilterFileName>");
+
+    EXPECT_EQ(Control()->put_UserSettings(Bstr(settings).get()), S_OK);
+    EXPECT_EQ(Read(Control(), &Browser::get_FilterFileName), Exact(onlyCold.Path()));
+    EXPECT_EQ(Read(Control(), &Browser::get_FilterActive), 1);
+    EXPECT_EQ(WalkRows(), L"Brake Cold Engine");
+    const std::wstring saved = Read(Control(), &Browser::get_UserSettings);
+    EXPECT_EQ(saved.find(missing.c_str()), saved.npos);
+}
+
 TEST(BrowserFilterFile, TheDialogOnlyNamesTheFile)
 {
     // Linked into the test, so that the view can be made to ask as the filter dialog does.

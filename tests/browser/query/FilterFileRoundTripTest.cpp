@@ -184,4 +184,49 @@ TEST_F(FilterFileRoundTrip, WhatCombiningWouldReplaceIsAskedForAndCancelKeepsThe
     EXPECT_EQ(browser.WalkRows(), L"a");
 }
 
+TEST_F(FilterFileRoundTrip, APathOverAFollowedRelationIsTheFilesUnlessItWasCarried)
+{
+    // Nothing is carried over "owner" while the owners have no filter, so the path is the file's own.
+    const char* own = "\nfilter Item {\n    owner.city = string \"Berlin\"\n}\n";
+    ItemBrowser browser(kItemsAndOwners, own);
+    for (int round = 0; round < 2; ++round)
+    {
+        browser.Filter([](const DialogUser& user) { EXPECT_TRUE(user.IsChecked(IDC_QUERY_COMBINE)); });
+        EXPECT_EQ(browser.file.Read(), FilterFile(own));
+        EXPECT_EQ(browser.WalkRows(), L"a");
+    }
+}
+
+TEST_F(FilterFileRoundTrip, ACarriedConditionIsCarriedAnewWhenItsSourceChanges)
+{
+    ItemBrowser browser(kItemsAndOwners, "\nfilter Owner {\n    city = string Berlin\n}\n");
+    browser.Filter([](const DialogUser& user) { user.Press(IDC_QUERY_COMBINE); });
+    EXPECT_EQ(browser.file.Read(), FilterFile("\nfilter Owner {\n    city = string \"Berlin\"\n}\n\n"
+                                              "filter Item {\n    owner.city = string \"Berlin\"\n}\n"));
+    EXPECT_EQ(browser.WalkRows(), L"a");
+
+    browser.Filter([](const DialogUser& user) {
+        EXPECT_TRUE(user.IsChecked(IDC_QUERY_COMBINE));
+        user.Choose(L"Owner");
+        user.Enter(L"city", L"=", L"Rome");
+    });
+    EXPECT_EQ(browser.file.Read(), FilterFile("\nfilter Owner {\n    city like string \"Rome\"\n}\n\n"
+                                              "filter Item {\n    owner.city like string \"Rome\"\n}\n"));
+    EXPECT_EQ(browser.WalkRows(), L"b");
+}
+
+TEST_F(FilterFileRoundTrip, ASearchWithTheFilterOffMeetsOnlyTheConditionsItShows)
+{
+    ItemBrowser browser(kItemsOnly, "\nfilter Item {\n    not s = string \"abc\"\n}\n");
+    EXPECT_EQ(browser.WalkRows(), L"b c");
+    browser.Control()->put_FilterActive(0);
+    const auto dialog = ExpectUser(L"Set search parameters", [](const DialogUser& user) {
+        EXPECT_EQ(user.right.Rows(), L"name");
+        user.Enter(L"name", L"=", L"*");
+    });
+    const ExpectedMenu menu(L"Find...");
+    RightClick(CenterOf(browser.WindowOf(Pane::SearchList)));
+    EXPECT_EQ(SeenList(browser.WindowOf(Pane::SearchList)).Rows(1), L"a, b, c");
+}
+
 } // namespace
