@@ -81,9 +81,13 @@ void CElementListCtrl::Fill(const std::vector<ElementRow>& rows)
 {
     if (!Handle())
         return;
-    ReplaceRows(rows);
-    // Only now is it known whether there is a scroll bar to leave room for.
-    FitColumns();
+    ChangeRows([&] {
+        // The list view deletes all rows without a word about the current one.
+        m_lossPending |= GetCurrentRow() >= 0;
+        ReplaceRows(rows);
+        // Only now is it known whether there is a scroll bar to leave room for.
+        FitColumns();
+    });
 }
 
 void CElementListCtrl::ReplaceRows(const std::vector<ElementRow>& rows)
@@ -126,15 +130,16 @@ int CElementListCtrl::AddImage(const ElementRow& row)
 
 void CElementListCtrl::RemoveRow(const String& name)
 {
-    // The host hears that the row is no longer current, and may refill the list: not in the middle of the deletion.
-    if (const int row = FindRow(name); row >= 0)
+    // The host hears of the row before, or that none is current, once the row is gone; it may refill the list then.
+    ChangeRows([&] {
+        const int row = FindRow(name);
+        if (row < 0)
+            return;
+        // Else the list view hands the focus of a deleted row to the next one, without a word.
         SetItemState(row, 0, kSelectedAndFocused);
-
-    if (const int row = FindRow(name); row >= 0)
-    {
         DeleteItem(row);
         SelectRow(row - 1);
-    }
+    });
 }
 
 std::optional<String> CElementListCtrl::GetRowName(int row) const
@@ -176,11 +181,13 @@ bool CElementListCtrl::OnReflectedNotify(NMHDR& header, LRESULT& result)
 LRESULT CElementListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return m_nesting.Run(
-        *this, [&] { return CListCtrl::WindowProc(message, wParam, lParam); },
-        [&] {
-            if (std::exchange(m_lossPending, false))
-                m_browser.OnFocusChanged(0, /*lost*/ true);
-        });
+        *this, [&] { return CListCtrl::WindowProc(message, wParam, lParam); }, [&] { ReportPendingLoss(); });
+}
+
+void CElementListCtrl::ReportPendingLoss()
+{
+    if (std::exchange(m_lossPending, false))
+        m_browser.OnFocusChanged(0, /*lost*/ true);
 }
 
 void CElementListCtrl::OnItemChanged(const NMLISTVIEW& change)

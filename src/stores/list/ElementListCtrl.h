@@ -31,6 +31,19 @@ public:
 
     /// Replaces all rows; none is current afterwards.
     void Fill(const std::vector<ElementRow>& rows);
+    /// Runs `change` as one change of the rows. A row that becomes current is reported at once; that none is current
+    /// is reported once the change is done, and only if none is then.
+    template <class Change>
+    void ChangeRows(Change&& change)
+    {
+        m_nesting.Run(
+            *this,
+            [&] {
+                change();
+                return LRESULT(0);
+            },
+            [&] { ReportPendingLoss(); });
+    }
     /// Does nothing when there is a row of that name.
     void AddRow(const ElementRow& row);
     /// Selects the row before it, if there is one.
@@ -70,6 +83,7 @@ private:
     void OnKeyDown(UINT key) override;
     void OnContextMenu(HWND clicked, CPoint screen) override;
     void OnItemChanged(const NMLISTVIEW& change);
+    void ReportPendingLoss();
 
     void ReplaceRows(const std::vector<ElementRow>& rows);
     void InsertRow(const ElementRow& row, int image);

@@ -168,9 +168,12 @@ protected:
         if (!m_list.Handle())
             return;
         const std::optional<String> current = m_list.GetRowName(m_list.GetCurrentRow());
-        m_list.Fill(GetRows());
-        if (current)
-            SelectElement(*current);
+        // The current row goes with the others: the host hears that none is current only when it does not come back.
+        m_list.ChangeRows([&] {
+            m_list.Fill(GetRows());
+            if (current)
+                SelectElement(*current);
+        });
     }
 
     void AddMenuPoint(int id, UINT text, bool enabled) { m_menu->Add(LoadText(text), id)->SetEnable(enabled); }

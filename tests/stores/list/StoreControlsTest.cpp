@@ -166,6 +166,39 @@ TEST_P(StoreControls, ReportEachMoveOfTheFocusOnceAndNoFocusOnlyWhenNoneIsLeft)
     EXPECT_EQ(m_host.TakeEvents(kFocusChanged), L"-,0;");
 }
 
+// The list is emptied and filled again, or loses a row, but the host hears only where the focus is once that is done.
+TEST_P(StoreControls, ReportTheFocusOnceWhenTheListIsRefilled)
+{
+    const auto refresh = [&] { m_host.Dispatch().Call(L"Refresh"); };
+    const std::tuple<const wchar_t*, std::function<void()>, const wchar_t*> cases[] = {
+        {L"B", refresh, L"B,0;"},
+        {L"B", [&] { m_host.Dispatch().Put(L"LockUpdate", true), m_host.Dispatch().Put(L"LockUpdate", false); },
+         L"B,0;"},
+        {L"it's",
+         [&] {
+             const ExpectedMessageBox question(IDOK);
+             m_host.UseMenu(L"it's", L"Remove");
+         },
+         L"d,0;"},
+        {L"B",
+         [&] {
+             const ExpectedMessageBox question(IDOK);
+             EXPECT_EQ(Delete(), S_OK);
+         },
+         L"a,0;"},
+        {L"d", [&] { m_host.Element(L"d").Put(L"Visible", false); }, L"a,0;"},
+        {L"a", [&] { m_configuration.Replace(L""), refresh(); }, L"-,0;"},
+    };
+    for (const auto& [focused, act, events] : cases)
+    {
+        m_host.Choose(focused);
+        m_host.Events().Clear();
+        act();
+        EXPECT_EQ(m_host.TakeEvents(kFocusChanged), events) << hv::qar::NarrowString(focused).c_str();
+    }
+    EXPECT_EQ(m_host.Rows(), L"");
+}
+
 TEST_P(StoreControls, LetTheHostChangeTheMenu)
 {
     const auto menuOf = [](const DispatchArguments& given) { return DispatchDriver(given.ToObject(1)); };
