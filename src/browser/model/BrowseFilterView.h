@@ -47,7 +47,8 @@ public:
     /// Lets the user choose a file to load or to save to, which becomes the filter file. False when cancelled.
     virtual bool AskFilterFile(bool load) = 0;
     virtual int LoadSaveFilterFile(bool load) = 0;
-    /// Switches the filter, from its file if there is one, and rebuilds the trees.
+    /// Switches the filter, from its file if there is one, and rebuilds the trees. A file that cannot be read leaves
+    /// the filter off.
     virtual void ActivateFilter(bool on) = 0;
     virtual void NotifyHelp(unsigned context) = 0;
 

@@ -36,6 +36,13 @@ bool CIBrowseXFilter::AskFilterFile()
     return ChooseFile(false);
 }
 
+void CIBrowseXFilter::RestoreFilterFileName(const String& path)
+{
+    // Past the view, which would take a first name for a sign that the filter is on.
+    if (m_dataBase)
+        m_dataBase->SetFilterFileName(path);
+}
+
 bool CIBrowseXFilter::ChooseFile(bool load)
 {
     // The view takes a first filter file for a sign that the filter is on, but the dialog may yet be cancelled.

@@ -59,6 +59,8 @@ public:
     QueryResult ApplyEntityFilters(QueryDialogData& dialog);
     /// Lets the user choose the filter file to save to. False when cancelled.
     bool AskFilterFile();
+    /// Names the filter file that `AskFilterFile` replaced, when nothing was saved to the new one.
+    void RestoreFilterFileName(const String& path);
     void Help(unsigned context);
 
     String GetFilterFileName() const;

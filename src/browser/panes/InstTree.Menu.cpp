@@ -7,6 +7,8 @@
 #include "browser/panes/TreeController.h"
 #include "browser/panes/TreeOptionDialog.h"
 #include "resources/browser/Ids.h"
+#include "resources/browsercontrol/Ids.h"
+#include "resources/query/Ids.h"
 
 #include <winkit/MessageBox.h>
 #include <winkit/Resources.h>
@@ -123,7 +125,7 @@ bool CInstTree::RunOwnCommand(UINT id, CBrowseNode* node)
         View().FilterDialog();
         return true;
     case ID_BROWSER_ACTIVATE_FILTER:
-        View().ActivateFilter(!View().IsFilterActive());
+        SwitchFilter();
         return true;
     case ID_BROWSER_UPDATE_BRANCH:
         if (node)
@@ -155,6 +157,18 @@ void CInstTree::UpdateBranch(CBrowseNode* node)
     ShowMessageBox(Handle(),
                    FormatText(IDS_BROWSER_STORE_UNREADABLE, dataBase.GetSourceStoreName(), dataBase.GetRefreshError()),
                    {}, MB_OK | MB_ICONERROR);
+}
+
+/// A filter that stays off when switched on had a file that could not be read, and the user must hear why.
+void CInstTree::SwitchFilter()
+{
+    const Watch alive(*this);
+    const bool on = !View().IsFilterActive();
+    View().ActivateFilter(on);
+    if (!on || !alive || View().IsFilterActive())
+        return;
+
+    ShowMessageBox(Handle(), LoadText(IDS_QUERY_LOAD_FAILED), LoadText(IDS_TNB_LOAD_FILTER), MB_OK | MB_ICONERROR);
 }
 
 void CInstTree::EditSettings()

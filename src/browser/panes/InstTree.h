@@ -75,6 +75,7 @@ private:
     CPoint MenuPosition(widgets::TreeItem item, CPoint screen);
     bool RunOwnCommand(UINT id, CBrowseNode* node);
     void UpdateBranch(CBrowseNode* node);
+    void SwitchFilter();
     void EditSettings();
 
     CTreeController& m_controller;

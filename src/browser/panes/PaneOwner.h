@@ -68,6 +68,7 @@ public:
     virtual int FollowReference(const String& attribute, std::span<ToInstDa*> instances) = 0;
 
     virtual HRESULT FilterDialog() = 0;
+    /// A filter file that cannot be read leaves the filter off.
     virtual void ActivateFilter(bool on) = 0;
     virtual void Find() = 0;
     virtual void ShowPropertiesOf(CBrowseNode* node) = 0;

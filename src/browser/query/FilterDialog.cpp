@@ -57,9 +57,12 @@ void CFilterDialog::Load()
 
 void CFilterDialog::SaveAs()
 {
+    const String previous = BrowseFilter().GetFilterFileName();
     if (!CommitAll() || !BrowseFilter().AskFilterFile())
         return;
-    Save();
+    // The user kept the file rather than lose what it holds, so the new one, which was not written, is not taken.
+    if (!Save())
+        BrowseFilter().RestoreFilterFileName(previous);
     ShowFileName();
 }
 

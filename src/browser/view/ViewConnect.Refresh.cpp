@@ -42,9 +42,10 @@ void CViewConnect::ActivateFilter(bool on)
     if (!IsConnected())
         return;
 
-    // Without a file that loads, it is the conditions held that come into force.
-    if (on)
-        LoadSaveFilterFile(true);
+    // Without a filter file, it is the conditions held that come into force. A file that cannot be read leaves the
+    // filter off: the host reads back the state, and neither the file's conditions nor those held before are in force.
+    if (on && LoadSaveFilterFile(true) == eBrowserFilterFileFailed)
+        on = false;
     SwitchFilter(on);
 }
 

@@ -428,6 +428,43 @@ TEST_F(BrowserMembers, AFilterFileThatCannotBeReadIsNotTaken)
     EXPECT_EQ(WalkRows(), L"Brake Hot Engine") << "200 nots are as deep as a file may go";
 }
 
+TEST_F(BrowserMembers, SwitchingOnAFilterWhoseFileCannotBeReadLeavesItOff)
+{
+    const TemporaryFile onlyCold(kOnlyColdFilter), broken("filters\nfilter Measurement { name = string\n");
+    const String missing = L"Z:\\nowhere\\missing.tsf";
+    OpenMeasurements();
+    Control()->put_FilterFileName(Bstr(onlyCold.Path()).get());
+    ASSERT_EQ(WalkRows(), L"Brake Cold Engine");
+
+    for (const String& refused : {missing, broken.Path()})
+    {
+        Control()->put_FilterActive(0);
+        Control()->put_FilterFileName(Bstr(refused).get());
+        EXPECT_EQ(Read(Control(), &Browser::get_FilterFileName), Exact(refused)) << "named, not yet read";
+        EXPECT_EQ(Control()->put_FilterActive(1), S_OK);
+        EXPECT_EQ(Read(Control(), &Browser::get_FilterActive), 0) << refused.c_str();
+        EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine") << "nor does the file read before act";
+    }
+
+    {
+        const ExpectedMenu menu(L"Activate filter");
+        const ExpectedMessageBox complaint;
+        RightClick(LabelOf(kRoot));
+        EXPECT_EQ(complaint.Caption(), L"Load filter");
+        EXPECT_EQ(complaint.Text(), L"Error while loading filter file.");
+    }
+    EXPECT_EQ(Read(Control(), &Browser::get_FilterActive), 0);
+    EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine");
+
+    broken.Write(kOnlyHotFilter);
+    {
+        const ExpectedMenu menu(L"Activate filter");
+        RightClick(LabelOf(kRoot));
+    }
+    EXPECT_EQ(Read(Control(), &Browser::get_FilterActive), 1);
+    EXPECT_EQ(WalkRows(), L"Brake Hot Engine");
+}
+
 TEST_F(BrowserMembers, SettingsThatNameAFilterFileThatCannotBeReadKeepTheFileInForce)
 {
     const TemporaryFile onlyCold(kOnlyColdFilter);

@@ -69,7 +69,11 @@ protected:
     int FollowReference(const String& attribute, std::span<ToInstDa*> instances) override;
 
     HRESULT FilterDialog() override { return Note(L"filter"); }
-    void ActivateFilter(bool on) override { Note(on ? L"filter on" : L"filter off"); }
+    void ActivateFilter(bool on) override
+    {
+        filterActive = on;
+        Note(on ? L"filter on" : L"filter off");
+    }
     void Find() override { Note(L"find"); }
     void ShowPropertiesOf(CBrowseNode* node) override { Note(L"properties", node); }
     bool ChooseAttributes(const String& title, CAttributeSelection& selection, CIBrowseXList&) override;

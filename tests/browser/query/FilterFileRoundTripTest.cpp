@@ -76,6 +76,26 @@ public:
     const TemporaryFile file;
 };
 
+/// Each of what the dialog cannot show, alone, and the items that it lets through, worked out by hand.
+struct Unshown
+{
+    const char* filters;
+    const wchar_t* shown;
+};
+
+constexpr Unshown kUnshown[] = {
+    {"\nfilter Item {\n    not s = string \"abc\"\n}\n", L"b c"},
+    {"\nfilter Item {\n    i32 > int32 0\n    or d = double 0\n}\n", L"a b c"},
+    {"\nfilter Item {\n    owner.city = string \"Berlin\"\n}\n", L"a"},
+    {"\nfilter Other {\n    name = string \"o\"\n}\n\nfilter Item {\n    i32 > int32 0\n}\n", L"a b"},
+};
+
+std::string ReadFileText(const String& path)
+{
+    const std::vector<std::uint8_t> bytes = hv::qar::osdep::ReadWholeFile(path);
+    return {bytes.begin(), bytes.end()};
+}
+
 class FilterFileRoundTrip : public testing::Test
 {
 protected:
@@ -112,6 +132,66 @@ TEST_F(FilterFileRoundTrip, OkWithoutAnEditKeepsWhatTheDialogCannotShow)
         EXPECT_EQ(browser.file.Read(), FilterFile(entry.filters));
         EXPECT_EQ(browser.WalkRows(), entry.shown) << entry.filters;
     }
+}
+
+TEST_F(FilterFileRoundTrip, OkAfterLoadingAFileKeepsWhatTheDialogCannotShow)
+{
+    const char* start = "\nfilter Item {\n    name = string \"c\"\n}\n";
+    for (const Unshown& entry : kUnshown)
+    {
+        SCOPED_TRACE(entry.filters);
+        ItemBrowser browser(kItemsOnly, start);
+        const TemporaryFile loaded(FilterFile(entry.filters));
+        browser.Filter([&](const DialogUser& user) {
+            const ExpectedDialog load(L"Load filter", [&](HWND files) { ChooseFile(files, loaded.Path()); });
+            user.Press(IDC_QUERY_LOAD);
+            EXPECT_EQ(ItemText(user.dialog, IDC_QUERY_FILE_NAME), loaded.Path().c_str());
+        });
+        EXPECT_EQ(loaded.Read(), FilterFile(entry.filters));
+        EXPECT_EQ(browser.file.Read(), FilterFile(start));
+        EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterFileName), Exact(loaded.Path()));
+        EXPECT_EQ(browser.WalkRows(), entry.shown);
+    }
+}
+
+TEST_F(FilterFileRoundTrip, SaveAsWritesWhatTheDialogCannotShowToTheNewFile)
+{
+    for (const Unshown& entry : kUnshown)
+    {
+        SCOPED_TRACE(entry.filters);
+        ItemBrowser browser(kItemsOnly, entry.filters);
+        const TempFolder folder;
+        const String saved = folder.Path(L"saved.tsf");
+        browser.Filter([&](const DialogUser& user) {
+            const ExpectedDialog save(L"Select new filter filename", [&](HWND files) { ChooseFile(files, saved); });
+            user.Press(IDC_QUERY_SAVE_AS);
+            EXPECT_EQ(ItemText(user.dialog, IDC_QUERY_FILE_NAME), saved.c_str());
+            EXPECT_EQ(ReadFileText(saved), FilterFile(entry.filters)) << "before OK";
+        });
+        EXPECT_EQ(ReadFileText(saved), FilterFile(entry.filters));
+        EXPECT_EQ(browser.file.Read(), FilterFile(entry.filters));
+        EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterFileName), Exact(saved));
+        EXPECT_EQ(browser.WalkRows(), entry.shown);
+    }
+}
+
+TEST_F(FilterFileRoundTrip, ASaveAsCancelledAtTheFileDialogWritesNothingAndLosesNothing)
+{
+    const char* filters = "\nfilter Other {\n    name = string \"o\"\n}\n\n"
+                          "filter Item {\n    not s = string \"abc\"\n    and name > string \"a\"\n}\n";
+    ItemBrowser browser(kItemsOnly, filters);
+    browser.Filter([&](const DialogUser& user) {
+        user.Enter(L"i32", L">", L"0");
+        const ExpectedDialog save(L"Select new filter filename", [](HWND files) { ClickItem(files, IDCANCEL); });
+        user.Press(IDC_QUERY_SAVE_AS);
+        EXPECT_EQ(ItemText(user.dialog, IDC_QUERY_FILE_NAME), browser.file.Path().c_str());
+        EXPECT_EQ(browser.file.Read(), FilterFile(filters)) << "nothing is written yet";
+    });
+    EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterFileName), Exact(browser.file.Path()));
+    EXPECT_EQ(browser.file.Read(), FilterFile("\nfilter Other {\n    name = string \"o\"\n}\n\n"
+                                              "filter Item {\n    not s = string \"abc\"\n    and name > string \"a\"\n"
+                                              "    and i32 > int32 0\n}\n"));
+    EXPECT_EQ(browser.WalkRows(), L"b");
 }
 
 TEST_F(FilterFileRoundTrip, AConditionOnAnEmptyTextShowsAsOneUntilItsRowIsEdited)
@@ -180,6 +260,29 @@ TEST_F(FilterFileRoundTrip, WhatCombiningWouldReplaceIsAskedForAndCancelKeepsThe
             EXPECT_TRUE(IsWindowVisible(user.dialog)) << "the dialog stays open";
         },
         IDCANCEL);
+    EXPECT_EQ(browser.file.Read(), FilterFile(filters));
+    EXPECT_EQ(browser.WalkRows(), L"a");
+}
+
+TEST_F(FilterFileRoundTrip, ASaveAsThatIsNotWantedWhereCombiningReplacesKeepsTheFile)
+{
+    const char* filters =
+        "\nfilter Owner {\n    city = string Berlin\n}\n\nfilter Item {\n    other.name = string o\n}\n";
+    ItemBrowser browser(kItemsAndOwners, filters);
+    const TempFolder folder;
+    const String saved = folder.Path(L"saved.tsf");
+    browser.Filter(
+        [&](const DialogUser& user) {
+            const ExpectedDialog save(L"Select new filter filename", [&](HWND files) { ChooseFile(files, saved); });
+            const ExpectedMessageBox question(IDCANCEL);
+            user.Press(IDC_QUERY_SAVE_AS);
+            EXPECT_EQ(question.Caption(), L"Save filter");
+            EXPECT_FALSE(std::filesystem::exists(saved.c_str()));
+            EXPECT_EQ(ItemText(user.dialog, IDC_QUERY_FILE_NAME), browser.file.Path().c_str());
+        },
+        IDCANCEL);
+    EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterFileName), Exact(browser.file.Path()));
+    EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterActive), 1);
     EXPECT_EQ(browser.file.Read(), FilterFile(filters));
     EXPECT_EQ(browser.WalkRows(), L"a");
 }
