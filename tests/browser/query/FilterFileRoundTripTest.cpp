@@ -5,6 +5,8 @@
 #include "resources/query/Ids.h"
 #include "support/ScratchRegistry.h"
 
+#include <span>
+
 namespace
 {
 
@@ -105,32 +107,27 @@ protected:
 
 TEST_F(FilterFileRoundTrip, OkWithoutAnEditKeepsWhatTheDialogCannotShow)
 {
-    struct Case
-    {
-        const char* filters;
-        /// The items shown, worked out by hand.
-        const wchar_t* shown;
-    };
-    const Case cases[] = {
-        {"\nfilter Item {\n    not s = string \"abc\"\n}\n", L"b c"},
-        {"\nfilter Item {\n    i32 > int32 0\n    or d = double 0\n}\n", L"a b c"},
+    // Besides each of those, what the dialog shows only in part or as another text.
+    constexpr Unshown kPartlyShown[] = {
         {"\nfilter Item {\n    i32 > int32 0\n    and i32 < int32 10\n}\n", L"a"},
-        {"\nfilter Item {\n    owner.city = string \"Berlin\"\n}\n", L"a"},
         {"\nfilter Item {\n    s = string \"abc\" nocase\n    and name = string \"b\"\n}\n", L"b"},
         {"\nfilter Item {\n    i32 > int32 0\n    and s = string \"ABC\" nocase\n}\n", L"a b"},
-        {"\nfilter Other {\n    name = string \"o\"\n}\n\nfilter Item {\n    i32 > int32 0\n}\n", L"a b"},
         // No item has an empty text, nor a missing one.
         {"\nfilter Item {\n    s = string \"\"\n}\n", L""},
         {"\nfilter Item {\n    s <> string \"\"\n    and i32 > int32 0\n}\n", L"a b"},
         {"\nfilter Item {\n    i32 = int32 NoValue\n}\n", L""},
         {"\nfilter Item {\n    d = double NoValue\n}\n", L""},
     };
-    for (const Case& entry : cases)
+    for (const std::span<const Unshown> cases :
+         {std::span<const Unshown>(kUnshown), std::span<const Unshown>(kPartlyShown)})
     {
-        ItemBrowser browser(kItemsOnly, entry.filters);
-        browser.Filter([](const DialogUser&) {});
-        EXPECT_EQ(browser.file.Read(), FilterFile(entry.filters));
-        EXPECT_EQ(browser.WalkRows(), entry.shown) << entry.filters;
+        for (const Unshown& entry : cases)
+        {
+            ItemBrowser browser(kItemsOnly, entry.filters);
+            browser.Filter([](const DialogUser&) {});
+            EXPECT_EQ(browser.file.Read(), FilterFile(entry.filters));
+            EXPECT_EQ(browser.WalkRows(), entry.shown) << entry.filters;
+        }
     }
 }
 
