@@ -53,11 +53,23 @@ void AtlHost::CloseControl()
 
 bool AtlHost::PreTranslateMessage(MSG& message)
 {
-    // A control that is linked into the test has been offered the message by the test's loop already.
-    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST || FromHandle(ControlWindow()))
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST)
         return false;
-    const auto active = As<IOleInPlaceActiveObject>();
-    return active && active->TranslateAccelerator(&message) == S_OK;
+    // A control that is linked into the test has been offered the message by the test's loop already.
+    if (!FromHandle(ControlWindow()))
+    {
+        const auto active = As<IOleInPlaceActiveObject>();
+        if (active && active->TranslateAccelerator(&message) == S_OK)
+            return true;
+    }
+    return m_dialogManager && IsDialogMessageW(Handle(), &message);
+}
+
+LRESULT AtlHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && lParam == 0 && HIWORD(wParam) == BN_CLICKED)
+        m_hostCommands.push_back(LOWORD(wParam));
+    return TestWindow::WindowProc(message, wParam, lParam);
 }
 
 void AtlHost::OnSize(UINT, CSize client)

@@ -3,8 +3,12 @@
 #include "support/EventRecorder.h"
 #include "support/TestWindow.h"
 
+#include <vector>
+
 /// A top-level window that a control fills, inside a container that is not ours: the `AtlAxWin` of the system's
-/// atl.dll. Like a real host, it offers the control its keys through `IOleInPlaceActiveObject`.
+/// atl.dll. Like a real host, it offers the control its keys through `IOleInPlaceActiveObject`. With
+/// `PassKeysToDialogManager`, it then gives every key that the control did not take to `IsDialogMessage`, as a host
+/// whose window is a form does; the commands that the dialog manager sends it (IDOK for Enter) are recorded.
 ///
 /// The constructors throw `HResultError` when the control cannot be created.
 class AtlHost : public TestWindow
@@ -32,13 +36,20 @@ public:
 
     bool PreTranslateMessage(MSG& message) override;
 
+    void PassKeysToDialogManager(bool pass = true) { m_dialogManager = pass; }
+    /// The identifiers of the commands without a control (IDOK, IDCANCEL) that reached the host window, oldest first.
+    const std::vector<UINT>& HostCommands() const { return m_hostCommands; }
+
 protected:
     void OnSize(UINT type, CSize client) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     ComPtr<IUnknown> m_control;
     EventRecorder m_events;
     HWND m_container = nullptr;
+    bool m_dialogManager = false;
+    std::vector<UINT> m_hostCommands;
 };
 
 /// A new control of a registered class, initialised with its defaults but not yet in a container.
