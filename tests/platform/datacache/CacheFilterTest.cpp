@@ -98,6 +98,33 @@ TEST_F(CacheFilter, AUint64AboveTheSignedRangeIsNoNegativeNumber)
     });
 }
 
+/// As `=` and `<>` do, and as the floating types' markers, which are NaNs, always did.
+TEST_F(CacheFilter, NoValueMeetsAnOrderAgainstAMissingOperand)
+{
+    m_cache = MakeCache(LR"(entity E { name: string  i: int32  s: string  t: time  d: double }
+        E@1 { name = max  i = 2147483647  s = Zed  t = 2024-01-01  d = 1 }
+        E@2 { name = low  i = -5  s = Apple  t = 1999-01-01  d = -1 }
+        E@3 { name = none  i = NoValue  s = NoValue  t = NoValue  d = NoValue })");
+    ExpectCases({
+        {"E", "i >= int32 NoValue", L""},
+        {"E", "i < int32 NoValue", L""},
+        {"E", "i within int32 [-10, NoValue]", L""},
+        {"E", "i outside int32 [NoValue, 5]", L""},
+        {"E", "s < string NoValue", L""},
+        {"E", "s >= string NoValue", L""},
+        {"E", "s outside string [NoValue, B]", L""},
+        {"E", "t < time NoValue", L""},
+        {"E", "t outside time [2000-01-01, NoValue]", L""},
+        {"E", "d >= double NoValue", L""},
+        {"E", "not i >= int32 NoValue", L"max low none"},
+        {"E", "i <> int32 NoValue", L"max low"},
+        {"E", "i = int32 [NoValue, -5]", L"low"},
+        {"E", "s <> string NoValue", L"max low"},
+        {"E", R"(s > string "NoValue")", L"max"},
+        {"E", "i > int32 0", L"max"},
+    });
+}
+
 TEST_F(CacheFilter, AnAttributeOfSomeInstancesOwnIsMetOnlyByThem)
 {
     m_cache = MakeCache(LR"(entity E { name: string }
