@@ -1,6 +1,7 @@
 #include "FilterFile.h"
 
 #include "Scanner.h"
+#include "TextMatch.h"
 #include "ValueText.h"
 
 #include <algorithm>
@@ -56,10 +57,15 @@ ToSelectCriterionDa ReadCriterion(Scanner& scanner)
     criterion.SetCaseSensitivity(!scanner.Accept(L"nocase"));
     if (scanner.Accept(L"wildcards"))
     {
-        const std::wstring wildcards = scanner.ReadText();
+        const std::wstring text = scanner.ReadText();
+        std::vector<char32_t> wildcards;
+        for (std::size_t position = 0; position < text.size();)
+            wildcards.push_back(ReadCharacter(text, position));
         if (wildcards.size() != 3)
             scanner.Fail(L"expected three wildcard characters");
-        criterion.SetWildcards(wildcards[0], wildcards[1], wildcards[2]);
+        if (std::ranges::any_of(wildcards, [](char32_t wildcard) { return wildcard >= kFirstBeyondBasicPlane; }))
+            scanner.Fail(L"a wildcard character cannot lie beyond U+FFFF");
+        criterion.SetWildcards(text[0], text[1], text[2]);
     }
     return criterion;
 }

@@ -125,6 +125,34 @@ TEST_F(CacheFilter, NoValueMeetsAnOrderAgainstAMissingOperand)
     });
 }
 
+/// Code points, in the text and in the pattern: "\ud83d\ude00" is one character, a lone surrogate another.
+TEST_F(CacheFilter, ACharacterBeyondU_FFFFIsOneAndSortsByItsCode)
+{
+    m_cache = MakeCache(LR"(entity E { name: string  s: string }
+        E@1 { name = emoji  s = "😀" }
+        E@2 { name = fffd  s = "\ufffd" }
+        E@3 { name = lone  s = "\ud83d" }
+        E@4 { name = mixed  s = "a😀b" }
+        E@5 { name = deseret  s = "𐐨" }
+        E@6 { name = private  s = "\ue000" })");
+    ExpectCases({
+        {"E", "s like string ?", L"emoji fffd lone deseret private"},
+        {"E", "s like string ??", L""},
+        {"E", "s like string a?b", L"mixed"},
+        {"E", "s like string *😀", L"emoji"},
+        {"E", R"(s like string "\ud83d*")", L"lone"},
+        {"E", R"(s like string "*\ude00*")", L""},
+        {"E", R"(s like string "*\u001b😀*")", L"emoji mixed"},
+        {"E", R"(s > string "\ufffd")", L"emoji deseret"},
+        {"E", R"(s < string "\ue000")", L"lone mixed"},
+        {"E", R"(s within string ["\ufffd", "😀"])", L"emoji fffd deseret"},
+        {"E", "s = string 𐐀 nocase", L"deseret"},
+        {"E", "s like string 𐐀* nocase", L"deseret"},
+        {"E", "s like string x wildcards \"😀%\"", L"refused"},
+        {"E", "s like string x wildcards \"😀%!\"", L"refused"},
+    });
+}
+
 TEST_F(CacheFilter, AnAttributeOfSomeInstancesOwnIsMetOnlyByThem)
 {
     m_cache = MakeCache(LR"(entity E { name: string }
