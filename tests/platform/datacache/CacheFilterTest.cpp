@@ -29,6 +29,15 @@ protected:
         const wchar_t* passing;
     };
 
+    /// Why a filter file of these lines is refused; empty when it loads.
+    std::wstring RefusalOf(const std::string& lines) const
+    {
+        m_file.Write("filters\n" + lines + "\nend\n");
+        if (m_cache->LoadFilters(m_file.Path()) == eOkDa)
+            return {};
+        return Exact(m_cache->GetLoadError());
+    }
+
     void ExpectCases(std::initializer_list<Case> cases) const
     {
         for (const Case& c : cases)
@@ -151,6 +160,23 @@ TEST_F(CacheFilter, ACharacterBeyondU_FFFFIsOneAndSortsByItsCode)
         {"E", "s like string x wildcards \"😀%\"", L"refused"},
         {"E", "s like string x wildcards \"😀%!\"", L"refused"},
     });
+}
+
+/// A criterion cannot be made on a blob, wherever the path ends in one.
+TEST_F(CacheFilter, ABlobIsRefusedWithTheLineOfItsCriterion)
+{
+    m_cache = MakeCache(LR"(entity E { name: string  b: blob  next: ref (E) }
+        E@1 { name = a  b = 00ff  next = @2  own: blob = 01 }
+        E@2 { name = b })");
+    ASSERT_EQ(RefusalOf("filter E { name = string a }"), L"");
+    for (const char* criterion :
+         {"b = blob 00ff", "b like string *", "next.b = int32 1", "own = string x", "name = blob 00"})
+    {
+        EXPECT_EQ(RefusalOf("filter E {\n    name = string a\n    or " + std::string(criterion) + "\n}"),
+                  L"line 4: blobs cannot be filtered")
+            << criterion;
+    }
+    EXPECT_EQ(NamesOf(Entity(L"E").GetInstances(0, -1)), L"a");
 }
 
 TEST_F(CacheFilter, AnAttributeOfSomeInstancesOwnIsMetOnlyByThem)
