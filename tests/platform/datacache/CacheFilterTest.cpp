@@ -82,6 +82,9 @@ TEST_F(CacheFilter, StoredMarkersSinglesAndLargeIntegersCompareAsAUserExpects)
     ExpectCases({
         {"E", "f like string 0.1", L"a"},
         {"E", "f <> double 5", L"a"},
+        {"E", "f = double 0.1", L"a"},
+        {"E", "f <= double 0.1", L"a"},
+        {"E", "f < double 0.1", L""},
         {"E", "n like string 9007199254740993", L"a"},
         {"E", "n > int32 0", L"a Äb"},
         {"E", "name like string *", L"a Äb"},
@@ -159,6 +162,26 @@ TEST_F(CacheFilter, ACharacterBeyondU_FFFFIsOneAndSortsByItsCode)
         {"E", "s like string 𐐀* nocase", L"deseret"},
         {"E", "s like string x wildcards \"😀%\"", L"refused"},
         {"E", "s like string x wildcards \"😀%!\"", L"refused"},
+    });
+}
+
+/// Each character is taken to its upper case, one to one: no letter becomes two, and none is folded first.
+TEST_F(CacheFilter, NoCaseComparesUpperCases)
+{
+    m_cache = MakeCache(LR"(entity E { name: string  s: string }
+        E@1 { name = sharp  s = "ß" }
+        E@2 { name = capital  s = "ẞ" }
+        E@3 { name = kelvin  s = "\u212a" }
+        E@4 { name = k  s = k }
+        E@5 { name = ss  s = SS }
+        E@6 { name = umlaut  s = "ä" })");
+    ExpectCases({
+        {"E", "s = string ß nocase", L"sharp"},
+        {"E", "s = string ẞ nocase", L"capital"},
+        {"E", "s = string ss nocase", L"ss"},
+        {"E", "s = string K nocase", L"k"},
+        {"E", R"(s like string "\u212a" nocase)", L"kelvin"},
+        {"E", "s = string Ä nocase", L"umlaut"},
     });
 }
 
@@ -294,11 +317,16 @@ TEST_F(CacheFilter, AFilterThatDoesNotFitIsRefusedAndTheOldOneStays)
     ASSERT_EQ(Passing("Test", "name = string Engine"), L"Engine");
     for (const std::string& expression :
          {"nothing = int32 1"s, "children.nothing = int32 1"s, "name.id = int32 1"s, "children = int32 1"s,
-          "id = string many"s, "id = int32 1 and"s, "( id = int32 1"s, "id = int32 1 id = int32 2"s, "( )"s, tooDeep})
+          "id = string many"s, "id = int32 []"s, "id = int32 1 and"s, "( id = int32 1"s, "id = int32 1 id = int32 2"s,
+          "( )"s, tooDeep})
         EXPECT_EQ(Passing("Test", expression), L"refused") << expression.substr(0, 40);
 
     EXPECT_EQ(Entity(L"Test").SetFilter(MakeFilter(L"speed", L"1")), eUnknownAttributeDa);
     EXPECT_EQ(NamesOf(Entity(L"Test").GetInstances(0, -1)), L"Engine");
+
+    // An empty one is no filter, and it takes the old one's place.
+    EXPECT_EQ(Passing("Test", ""), L"Brake Engine");
+    EXPECT_EQ(Entity(L"Test").GetFilter(), nullptr);
 
     cErrCodeDa status = eOkDa;
     EXPECT_FALSE(MakeFilter(L"speed", L"*").Evaluate(InstanceOf(*m_cache, L"Test", 1), status));
