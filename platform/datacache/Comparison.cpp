@@ -19,7 +19,8 @@ namespace
 using Number = long double;
 static_assert(std::numeric_limits<Number>::digits >= 64);
 
-/// `order(operand)` compares the value with one operand.
+/// `order(operand)` compares the value with one operand. A missing operand is unordered: no value equals it, lies
+/// before or after it, or lies within or outside a range that it bounds.
 template <class Operand, class Order>
 bool Meets(cSelOpDa selectOperator, const std::vector<Operand>& operands, Order&& order)
 {
@@ -41,8 +42,13 @@ bool Meets(cSelOpDa selectOperator, const std::vector<Operand>& operands, Order&
         return order(operands.front()) >= 0;
     case eWithinDa:
         return order(operands.front()) >= 0 && order(operands.back()) <= 0;
-    case eOutsideDa:
-        return order(operands.front()) < 0 || order(operands.back()) > 0;
+    case eOutsideDa: {
+        // Without both bounds there is no range to lie outside of.
+        const std::partial_ordering first = order(operands.front());
+        const std::partial_ordering last = order(operands.back());
+        const bool bounded = first != std::partial_ordering::unordered && last != std::partial_ordering::unordered;
+        return bounded && (first < 0 || last > 0);
+    }
     }
     return false;
 }
@@ -107,11 +113,11 @@ Comparison CompareTexts(const ToSelectCriterionDa& criterion, const ToConvertDa&
     if (!operands)
         return nullptr;
     return AnyValue<String>([criterion, operands = *operands](const String& value) {
-        return Meets(criterion.GetOperator(), operands, [&](const String& operand) {
-            // A missing operand equals no text, not even the one that reads like it.
-            const std::strong_ordering order =
-                CompareText(GivenText(value), GivenText(operand), criterion.GetCaseSensitivity());
-            return order == 0 && IsMissing(operand) ? std::strong_ordering::greater : order;
+        return Meets(criterion.GetOperator(), operands, [&](const String& operand) -> std::partial_ordering {
+            // Not even the text that reads like it.
+            if (IsMissing(operand))
+                return std::partial_ordering::unordered;
+            return CompareText(GivenText(value), GivenText(operand), criterion.GetCaseSensitivity());
         });
     });
 }
@@ -122,7 +128,9 @@ Comparison CompareTimes(const ToSelectCriterionDa& criterion, const ToConvertDa&
     if (!operands)
         return nullptr;
     return AnyValue<TimeStamp>([selectOperator = criterion.GetOperator(), operands = *operands](TimeStamp value) {
-        return Meets(selectOperator, operands, [&](TimeStamp operand) { return value <=> operand; });
+        return Meets(selectOperator, operands, [&](TimeStamp operand) {
+            return IsMissing(operand) ? std::partial_ordering::unordered : value <=> operand;
+        });
     });
 }
 
@@ -136,13 +144,16 @@ std::optional<Number> ReadNumber(const String& typed)
     return ParseValue<double>(text);
 }
 
-/// Nothing unless every operand is a number or the text of one.
+/// Nothing unless every operand is a number or the text of one. A missing one becomes a NaN, which is unordered.
 std::optional<std::vector<Number>> NumbersOf(ValuesDa operands)
 {
     std::vector<Number> numbers;
     VisitElementType(operands.type, [&]<class T>(std::type_identity<T>) {
         if constexpr (NumericElement<T>)
-            numbers.assign(operands.As<T>().begin(), operands.As<T>().end());
+        {
+            for (const T& operand : operands.As<T>())
+                numbers.push_back(IsMissing(operand) ? std::numeric_limits<Number>::quiet_NaN() : operand);
+        }
     });
     for (const String& text : operands.As<String>())
     {

@@ -12,6 +12,12 @@ namespace
 /// Bounds the recursion along a long name that comes from a file.
 constexpr int kMaxRelations = 100;
 
+/// Values of a blob cannot be compared with anything; those of other types with operands of some types.
+cErrCodeDa MismatchOf(cValTypDa type) noexcept
+{
+    return type == eBlobDa ? eNotSupportedDa : eTypeMismatchDa;
+}
+
 std::optional<std::int64_t> SingleIntegerOf(ValuesDa operands)
 {
     if (operands.count == 1 && operands.type == eI64Da)
@@ -78,13 +84,15 @@ cErrCodeDa CriterionTest::Check(const ToEntityDa& entity, std::size_t position)
 {
     Step& step = StepOf(entity, position);
     if (step.attribute == 0 && !step.ownComparisons.empty())
-        return std::ranges::any_of(step.ownComparisons, [](const auto& own) { return bool(own.second); })
-                   ? eOkDa
-                   : eTypeMismatchDa;
+    {
+        if (std::ranges::any_of(step.ownComparisons, [](const auto& own) { return bool(own.second); }))
+            return eOkDa;
+        return MismatchOf(step.ownComparisons.contains(eBlobDa) ? eBlobDa : step.ownComparisons.begin()->first);
+    }
     if (step.attribute == 0)
         return eUnknownAttributeDa;
     if (step.next == 0)
-        return step.comparison ? eOkDa : eTypeMismatchDa;
+        return step.comparison ? eOkDa : MismatchOf(entity.GetAttributeDataType(step.attribute));
     if (step.status)
         return *step.status;
 

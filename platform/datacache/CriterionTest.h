@@ -17,7 +17,8 @@ class CriterionTest
 public:
     explicit CriterionTest(const ToSelectCriterionDa& criterion) : m_criterion(criterion) {}
 
-    /// `eOkDa` when the long name can lead from `entity` to values that can be compared.
+    /// `eOkDa` when the long name can lead from `entity` to values that can be compared; `eNotSupportedDa` when it
+    /// leads only to blobs, which cannot be.
     cErrCodeDa Check(const ToEntityDa& entity);
     bool Holds(const ToInstDa& instance) { return Holds(instance, 0); }
 

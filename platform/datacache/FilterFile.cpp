@@ -1,6 +1,7 @@
 #include "FilterFile.h"
 
 #include "Scanner.h"
+#include "TextMatch.h"
 #include "ValueText.h"
 
 #include <algorithm>
@@ -42,29 +43,50 @@ std::wstring Spell(Code code, const Spelling<Code> (&spellings)[Count])
     return std::wstring(std::ranges::find(spellings, code, &Spelling<Code>::code)->token);
 }
 
-ToSelectCriterionDa ReadCriterion(Scanner& scanner)
+constexpr std::wstring_view kNoBlobs = L"blobs cannot be filtered";
+
+/// Whether the criterion, which may fail to fit for other reasons too, stands on a blob.
+bool IsOnBlob(const ToSelectCriterionDa& criterion, const ToEntityDa& entity)
+{
+    ToFilterDa alone;
+    alone.AddFilterElement(criterion);
+    return alone.Validate(entity) == eNotSupportedDa;
+}
+
+ToSelectCriterionDa ReadCriterion(Scanner& scanner, const ToEntityDa& entity)
 {
     const String longName(scanner.ReadText());
+    const int line = scanner.GetLine();
     const std::optional<cSelOpDa> selectOperator = AcceptOneOf(scanner, kOperators);
     if (!selectOperator)
         scanner.Fail(L"an operator is missing");
 
     ToSelectCriterionDa criterion;
-    const ValueBuffer operands = scanner.ReadValues(scanner.ReadType());
+    const cValTypDa type = scanner.ReadType();
+    if (type == eBlobDa)
+        ThrowSyntaxError(line, kNoBlobs);
+    const ValueBuffer operands = scanner.ReadValues(type);
     if (criterion.Set(longName, *selectOperator, operands.values, eKeptTextsDa) != eOkDa)
         scanner.Fail(L"the criterion is incomplete");
     criterion.SetCaseSensitivity(!scanner.Accept(L"nocase"));
     if (scanner.Accept(L"wildcards"))
     {
-        const std::wstring wildcards = scanner.ReadText();
+        const std::wstring text = scanner.ReadText();
+        std::vector<char32_t> wildcards;
+        for (std::size_t position = 0; position < text.size();)
+            wildcards.push_back(ReadCharacter(text, position));
         if (wildcards.size() != 3)
             scanner.Fail(L"expected three wildcard characters");
-        criterion.SetWildcards(wildcards[0], wildcards[1], wildcards[2]);
+        if (std::ranges::any_of(wildcards, [](char32_t wildcard) { return wildcard >= kFirstBeyondBasicPlane; }))
+            scanner.Fail(L"a wildcard character cannot lie beyond U+FFFF");
+        criterion.SetWildcards(text[0], text[1], text[2]);
     }
+    if (IsOnBlob(criterion, entity))
+        ThrowSyntaxError(line, kNoBlobs);
     return criterion;
 }
 
-ToFilterDa ReadFilter(Scanner& scanner)
+ToFilterDa ReadFilter(Scanner& scanner, const ToEntityDa& entity)
 {
     ToFilterDa filter;
     scanner.Expect(L"{");
@@ -73,7 +95,7 @@ ToFilterDa ReadFilter(Scanner& scanner)
         if (const std::optional<cFilterElemDa> code = AcceptOneOf(scanner, kElements))
             filter.AddFilterElement(*code);
         else
-            filter.AddFilterElement(ReadCriterion(scanner));
+            filter.AddFilterElement(ReadCriterion(scanner, entity));
     }
     return filter;
 }
@@ -107,7 +129,7 @@ std::map<const ToEntityDa*, ToFilterDa> ReadFilters(std::wstring_view text, cons
         if (filters.contains(entity))
             scanner.Fail(L"a second filter for '" + name + L"'");
 
-        const ToFilterDa& filter = filters[entity] = ReadFilter(scanner);
+        const ToFilterDa& filter = filters[entity] = ReadFilter(scanner, *entity);
         if (filter.Validate(*entity) != eOkDa)
             scanner.Fail(L"the filter does not fit '" + name + L"'");
     }

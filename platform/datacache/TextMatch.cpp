@@ -7,76 +7,121 @@ namespace DataCache
 namespace
 {
 
-wchar_t Fold(wchar_t unit, bool caseSensitive) noexcept
-{
-    constexpr wchar_t kLastAscii = 0x7F;
-    if (caseSensitive)
-        return unit;
-    if (unit <= kLastAscii)
-        return unit >= L'a' && unit <= L'z' ? static_cast<wchar_t>(unit - L'a' + L'A') : unit;
+/// A surrogate holds this many bits of the character's distance from U+10000.
+constexpr int kSurrogateBits = 10;
+constexpr char32_t kSurrogateMask = (1 << kSurrogateBits) - 1;
 
-    wchar_t upper = unit;
-    LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, &unit, 1, &upper, 1);
-    return upper;
+/// The system maps a pair only when it is given both halves.
+char32_t ToUpper(char32_t character) noexcept
+{
+    wchar_t units[2] = {static_cast<wchar_t>(character), 0};
+    const bool isPair = character >= kFirstBeyondBasicPlane;
+    if (isPair)
+    {
+        const char32_t offset = character - kFirstBeyondBasicPlane;
+        units[0] = static_cast<wchar_t>(HIGH_SURROGATE_START + (offset >> kSurrogateBits));
+        units[1] = static_cast<wchar_t>(LOW_SURROGATE_START + (offset & kSurrogateMask));
+    }
+    const int length = isPair ? 2 : 1;
+    wchar_t upper[2] = {};
+    if (LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, units, length, upper, length) != length)
+        return character;
+    std::size_t position = 0;
+    return ReadCharacter(std::wstring_view(upper, length), position);
+}
+
+char32_t Fold(char32_t character, bool caseSensitive) noexcept
+{
+    constexpr char32_t kLastAscii = 0x7F;
+    if (caseSensitive)
+        return character;
+    if (character <= kLastAscii)
+        return character >= U'a' && character <= U'z' ? character - U'a' + U'A' : character;
+    return ToUpper(character);
 }
 
 } // namespace
 
+char32_t ReadCharacter(std::wstring_view text, std::size_t& position) noexcept
+{
+    const wchar_t unit = text[position++];
+    if (!IS_HIGH_SURROGATE(unit) || position == text.size() || !IS_LOW_SURROGATE(text[position]))
+        return unit;
+    const char32_t high = unit - HIGH_SURROGATE_START;
+    const char32_t low = text[position++] - LOW_SURROGATE_START;
+    return kFirstBeyondBasicPlane + (high << kSurrogateBits) + low;
+}
+
 std::strong_ordering CompareText(std::wstring_view left, std::wstring_view right, bool caseSensitive) noexcept
 {
-    const auto compareUnits = [caseSensitive](wchar_t a, wchar_t b) {
-        return a == b ? std::strong_ordering::equal : Fold(a, caseSensitive) <=> Fold(b, caseSensitive);
-    };
-    return std::lexicographical_compare_three_way(left.begin(), left.end(), right.begin(), right.end(), compareUnits);
+    std::size_t l = 0;
+    std::size_t r = 0;
+    while (l < left.size() && r < right.size())
+    {
+        const char32_t a = ReadCharacter(left, l);
+        const char32_t b = ReadCharacter(right, r);
+        if (a == b)
+            continue;
+        if (const std::strong_ordering order = Fold(a, caseSensitive) <=> Fold(b, caseSensitive); order != 0)
+            return order;
+    }
+    // One of them is at its end: it comes first unless the other is too.
+    return left.size() - l <=> right.size() - r;
 }
 
 Pattern::Pattern(std::wstring_view pattern, const WildcardsDa& wildcards, bool caseSensitive)
     : m_caseSensitive(caseSensitive)
 {
-    for (std::size_t i = 0; i < pattern.size(); ++i)
+    for (std::size_t i = 0; i < pattern.size();)
     {
-        if (pattern[i] == wildcards.escape && i + 1 < pattern.size())
-            m_units.push_back(Fold(pattern[++i], caseSensitive));
-        else if (pattern[i] == wildcards.many)
-            m_units.push_back(kMany);
-        else if (pattern[i] == wildcards.one)
-            m_units.push_back(kOne);
+        const char32_t character = ReadCharacter(pattern, i);
+        if (character == static_cast<char32_t>(wildcards.escape) && i < pattern.size())
+            m_characters.push_back(static_cast<int>(Fold(ReadCharacter(pattern, i), caseSensitive)));
+        else if (character == static_cast<char32_t>(wildcards.many))
+            m_characters.push_back(kMany);
+        else if (character == static_cast<char32_t>(wildcards.one))
+            m_characters.push_back(kOne);
         else
-            m_units.push_back(Fold(pattern[i], caseSensitive));
+            m_characters.push_back(static_cast<int>(Fold(character, caseSensitive)));
     }
 }
 
 bool Pattern::Matches(std::wstring_view text) const noexcept
 {
-    auto unit = m_units.begin();
+    auto character = m_characters.begin();
     std::size_t position = 0;
 
     // On a mismatch only the latest "many" needs to take one more character.
-    auto lastMany = m_units.end();
+    auto lastMany = m_characters.end();
     std::size_t lastManyEnd = 0;
 
     while (position < text.size())
     {
-        const bool more = unit != m_units.end();
-        if (more && *unit == kMany)
+        const bool more = character != m_characters.end();
+        if (more && *character == kMany)
         {
-            lastMany = unit++;
+            lastMany = character++;
             lastManyEnd = position;
+            continue;
         }
-        else if (more && (*unit == kOne || *unit == Fold(text[position], m_caseSensitive)))
+        std::size_t next = position;
+        const int found = static_cast<int>(Fold(ReadCharacter(text, next), m_caseSensitive));
+        if (more && (*character == kOne || *character == found))
         {
-            ++unit;
-            ++position;
+            ++character;
+            position = next;
         }
-        else if (lastMany != m_units.end())
+        else if (lastMany != m_characters.end())
         {
-            unit = lastMany + 1;
-            position = ++lastManyEnd;
+            // The "many" takes one more character, a whole pair where there is one.
+            character = lastMany + 1;
+            ReadCharacter(text, lastManyEnd);
+            position = lastManyEnd;
         }
         else
             return false;
     }
-    return std::all_of(unit, m_units.end(), [](int rest) { return rest == kMany; });
+    return std::all_of(character, m_characters.end(), [](int rest) { return rest == kMany; });
 }
 
 } // namespace DataCache

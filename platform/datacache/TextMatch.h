@@ -8,7 +8,14 @@
 namespace DataCache
 {
 
-/// By code units. Ignoring case does not depend on the user's locale, so that a file means the same to everyone.
+constexpr char32_t kFirstBeyondBasicPlane = 0x10000;
+
+/// The character at `position`, which it passes: a surrogate pair is one, and so is a surrogate without its partner.
+char32_t ReadCharacter(std::wstring_view text, std::size_t& position) noexcept;
+
+/// By code points, so that a surrogate pair is one character and sorts after U+FFFF; a surrogate without its partner
+/// is a character of its own. Ignoring case does not depend on the user's locale, so that a file means the same to
+/// everyone.
 std::strong_ordering CompareText(std::wstring_view left, std::wstring_view right, bool caseSensitive) noexcept;
 
 inline bool IsSameText(std::wstring_view left, std::wstring_view right, bool caseSensitive) noexcept
@@ -26,11 +33,11 @@ public:
     bool Matches(std::wstring_view text) const noexcept;
 
 private:
-    /// Code units, or the two values below.
+    /// Code points, or the two values below.
     static constexpr int kOne = -1;
     static constexpr int kMany = -2;
 
-    std::vector<int> m_units;
+    std::vector<int> m_characters;
     bool m_caseSensitive;
 };
 

@@ -348,6 +348,24 @@ TEST_F(BrowserMembers, AFilterFileActsWhileTheFilterIsOn)
     EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine");
 }
 
+/// An emoji is one character, which sorts after U+FFFD, and no time lies before a missing one.
+TEST_F(BrowserMembers, AFilterFileCountsCharactersAndSetsNothingInOrderWithAMissingValue)
+{
+    ASSERT_EQ(InstanceOf(*cache, L"Measurement", 2).SetValues(L"name", String(L"😀")), DataCache::eOkDa);
+    const TemporaryFile oneCharacter("filters\nfilter Measurement { name like string ? }\nend\n"),
+        afterReplacement("filters\nfilter Measurement { name > string \"\\ufffd\" }\nend\n"),
+        beforeMissing("filters\nfilter Measurement { started < time NoValue }\nend\n");
+    OpenMeasurements();
+
+    Control()->put_FilterFileName(Bstr(oneCharacter.Path()).get());
+    EXPECT_EQ(WalkRows(), L"Brake 😀 Engine");
+    Photograph(L"filter-one-character");
+    Control()->put_FilterFileName(Bstr(afterReplacement.Path()).get());
+    EXPECT_EQ(WalkRows(), L"Brake 😀 Engine");
+    Control()->put_FilterFileName(Bstr(beforeMissing.Path()).get());
+    EXPECT_EQ(WalkRows(), L"Brake Engine");
+}
+
 TEST_F(BrowserMembers, ABranchThatAFilterEmptiedWhileOpenShowsWhatComesBackOpen)
 {
     const TemporaryFile noRun("filters\nfilter Measurement { name = string None }\nend\n"),

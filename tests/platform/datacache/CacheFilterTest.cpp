@@ -29,6 +29,15 @@ protected:
         const wchar_t* passing;
     };
 
+    /// Why a filter file of these lines is refused; empty when it loads.
+    std::wstring RefusalOf(const std::string& lines) const
+    {
+        m_file.Write("filters\n" + lines + "\nend\n");
+        if (m_cache->LoadFilters(m_file.Path()) == eOkDa)
+            return {};
+        return Exact(m_cache->GetLoadError());
+    }
+
     void ExpectCases(std::initializer_list<Case> cases) const
     {
         for (const Case& c : cases)
@@ -73,6 +82,9 @@ TEST_F(CacheFilter, StoredMarkersSinglesAndLargeIntegersCompareAsAUserExpects)
     ExpectCases({
         {"E", "f like string 0.1", L"a"},
         {"E", "f <> double 5", L"a"},
+        {"E", "f = double 0.1", L"a"},
+        {"E", "f <= double 0.1", L"a"},
+        {"E", "f < double 0.1", L""},
         {"E", "n like string 9007199254740993", L"a"},
         {"E", "n > int32 0", L"a Äb"},
         {"E", "name like string *", L"a Äb"},
@@ -96,6 +108,98 @@ TEST_F(CacheFilter, AUint64AboveTheSignedRangeIsNoNegativeNumber)
         {"E", "u = uint64 18446744073709551615", L"max"},
         {"E", "u like string 1844*", L"max"},
     });
+}
+
+/// As `=` and `<>` do, and as the floating types' markers, which are NaNs, always did.
+TEST_F(CacheFilter, NoValueMeetsAnOrderAgainstAMissingOperand)
+{
+    m_cache = MakeCache(LR"(entity E { name: string  i: int32  s: string  t: time  d: double }
+        E@1 { name = max  i = 2147483647  s = Zed  t = 2024-01-01  d = 1 }
+        E@2 { name = low  i = -5  s = Apple  t = 1999-01-01  d = -1 }
+        E@3 { name = none  i = NoValue  s = NoValue  t = NoValue  d = NoValue })");
+    ExpectCases({
+        {"E", "i >= int32 NoValue", L""},
+        {"E", "i < int32 NoValue", L""},
+        {"E", "i within int32 [-10, NoValue]", L""},
+        {"E", "i outside int32 [NoValue, 5]", L""},
+        {"E", "s < string NoValue", L""},
+        {"E", "s >= string NoValue", L""},
+        {"E", "s outside string [NoValue, B]", L""},
+        {"E", "t < time NoValue", L""},
+        {"E", "t outside time [2000-01-01, NoValue]", L""},
+        {"E", "d >= double NoValue", L""},
+        {"E", "not i >= int32 NoValue", L"max low none"},
+        {"E", "i <> int32 NoValue", L"max low"},
+        {"E", "i = int32 [NoValue, -5]", L"low"},
+        {"E", "s <> string NoValue", L"max low"},
+        {"E", R"(s > string "NoValue")", L"max"},
+        {"E", "i > int32 0", L"max"},
+    });
+}
+
+/// Code points, in the text and in the pattern: "\ud83d\ude00" is one character, a lone surrogate another.
+TEST_F(CacheFilter, ACharacterBeyondU_FFFFIsOneAndSortsByItsCode)
+{
+    m_cache = MakeCache(LR"(entity E { name: string  s: string }
+        E@1 { name = emoji  s = "😀" }
+        E@2 { name = fffd  s = "\ufffd" }
+        E@3 { name = lone  s = "\ud83d" }
+        E@4 { name = mixed  s = "a😀b" }
+        E@5 { name = deseret  s = "𐐨" }
+        E@6 { name = private  s = "\ue000" })");
+    ExpectCases({
+        {"E", "s like string ?", L"emoji fffd lone deseret private"},
+        {"E", "s like string ??", L""},
+        {"E", "s like string a?b", L"mixed"},
+        {"E", "s like string *😀", L"emoji"},
+        {"E", R"(s like string "\ud83d*")", L"lone"},
+        {"E", R"(s like string "*\ude00*")", L""},
+        {"E", R"(s like string "*\u001b😀*")", L"emoji mixed"},
+        {"E", R"(s > string "\ufffd")", L"emoji deseret"},
+        {"E", R"(s < string "\ue000")", L"lone mixed"},
+        {"E", R"(s within string ["\ufffd", "😀"])", L"emoji fffd deseret"},
+        {"E", "s = string 𐐀 nocase", L"deseret"},
+        {"E", "s like string 𐐀* nocase", L"deseret"},
+        {"E", "s like string x wildcards \"😀%\"", L"refused"},
+        {"E", "s like string x wildcards \"😀%!\"", L"refused"},
+    });
+}
+
+/// Each character is taken to its upper case, one to one: no letter becomes two, and none is folded first.
+TEST_F(CacheFilter, NoCaseComparesUpperCases)
+{
+    m_cache = MakeCache(LR"(entity E { name: string  s: string }
+        E@1 { name = sharp  s = "ß" }
+        E@2 { name = capital  s = "ẞ" }
+        E@3 { name = kelvin  s = "\u212a" }
+        E@4 { name = k  s = k }
+        E@5 { name = ss  s = SS }
+        E@6 { name = umlaut  s = "ä" })");
+    ExpectCases({
+        {"E", "s = string ß nocase", L"sharp"},
+        {"E", "s = string ẞ nocase", L"capital"},
+        {"E", "s = string ss nocase", L"ss"},
+        {"E", "s = string K nocase", L"k"},
+        {"E", R"(s like string "\u212a" nocase)", L"kelvin"},
+        {"E", "s = string Ä nocase", L"umlaut"},
+    });
+}
+
+/// A criterion cannot be made on a blob, wherever the path ends in one.
+TEST_F(CacheFilter, ABlobIsRefusedWithTheLineOfItsCriterion)
+{
+    m_cache = MakeCache(LR"(entity E { name: string  b: blob  next: ref (E) }
+        E@1 { name = a  b = 00ff  next = @2  own: blob = 01 }
+        E@2 { name = b })");
+    ASSERT_EQ(RefusalOf("filter E { name = string a }"), L"");
+    for (const char* criterion :
+         {"b = blob 00ff", "b like string *", "next.b = int32 1", "own = string x", "name = blob 00"})
+    {
+        EXPECT_EQ(RefusalOf("filter E {\n    name = string a\n    or " + std::string(criterion) + "\n}"),
+                  L"line 4: blobs cannot be filtered")
+            << criterion;
+    }
+    EXPECT_EQ(NamesOf(Entity(L"E").GetInstances(0, -1)), L"a");
 }
 
 TEST_F(CacheFilter, AnAttributeOfSomeInstancesOwnIsMetOnlyByThem)
@@ -213,11 +317,16 @@ TEST_F(CacheFilter, AFilterThatDoesNotFitIsRefusedAndTheOldOneStays)
     ASSERT_EQ(Passing("Test", "name = string Engine"), L"Engine");
     for (const std::string& expression :
          {"nothing = int32 1"s, "children.nothing = int32 1"s, "name.id = int32 1"s, "children = int32 1"s,
-          "id = string many"s, "id = int32 1 and"s, "( id = int32 1"s, "id = int32 1 id = int32 2"s, "( )"s, tooDeep})
+          "id = string many"s, "id = int32 []"s, "id = int32 1 and"s, "( id = int32 1"s, "id = int32 1 id = int32 2"s,
+          "( )"s, tooDeep})
         EXPECT_EQ(Passing("Test", expression), L"refused") << expression.substr(0, 40);
 
     EXPECT_EQ(Entity(L"Test").SetFilter(MakeFilter(L"speed", L"1")), eUnknownAttributeDa);
     EXPECT_EQ(NamesOf(Entity(L"Test").GetInstances(0, -1)), L"Engine");
+
+    // An empty one is no filter, and it takes the old one's place.
+    EXPECT_EQ(Passing("Test", ""), L"Brake Engine");
+    EXPECT_EQ(Entity(L"Test").GetFilter(), nullptr);
 
     cErrCodeDa status = eOkDa;
     EXPECT_FALSE(MakeFilter(L"speed", L"*").Evaluate(InstanceOf(*m_cache, L"Test", 1), status));
