@@ -140,6 +140,34 @@ TEST_F(InstTree, TheSettingsDialogEditsThePaging)
     EXPECT_EQ(TakeCalls(), Texts{L"help 10103"});
     EXPECT_FALSE(config->GetMaxData().active);
     EXPECT_EQ(config->GetMaxData().maxData, 2'000'000);
+
+    // The largest number that the field takes shows all its digits, as the dialog opens and as it is typed.
+    const auto showsAll = [](HWND field) {
+        const HDC dc = GetDC(field);
+        const HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(field, WM_GETFONT, 0, 0)));
+        SIZE text{};
+        GetTextExtentPoint32W(dc, L"2147483647", 10, &text);
+        SelectObject(dc, before);
+        ReleaseDC(field, dc);
+        RECT room{};
+        SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+        const auto first = static_cast<short>(LOWORD(SendMessageW(field, EM_POSFROMCHAR, 0, 0)));
+        return WindowText(field) == L"2147483647" && first >= room.left && text.cx <= room.right - room.left;
+    };
+    config->SetMaxDataActive(true);
+    config->SetMaxData(2'147'483'647);
+    const ExpectedDialog largest(L"Browser Settings", [&](HWND settings) {
+        const HWND field = GetDlgItem(settings, IDC_TREE_MAX_DATA);
+        EXPECT_TRUE(showsAll(field));
+        Photograph(L"browser-settings-largest");
+        TypeInto(settings, IDC_TREE_MAX_DATA, L"1");
+        TypeInto(settings, IDC_TREE_MAX_DATA, L"2147483647");
+        EXPECT_TRUE(showsAll(field));
+        ClickItem(settings, IDOK);
+    });
+    upper.SendMessage(WM_COMMAND, ID_BROWSER_SETTINGS);
+    EXPECT_TRUE(config->GetMaxData().active);
+    EXPECT_EQ(config->GetMaxData().maxData, 2'147'483'647);
 }
 
 TEST_F(InstTree, DragsStartAndEndOnItems)
