@@ -603,16 +603,18 @@ TEST_F(BrowserMembers, TheSplitStateStaysAsItWasPutThroughEveryRoundTrip)
         EXPECT_EQ(heightOf(Pane::LowerTree), lowerHeight);
     }
 
-    // The bar lies between the two trees; the user's place for it is what counts from then on.
+    // The bar lies between the two trees; the user's place for it is what counts from then on. The trees share the
+    // 515 pixels that the bar leaves of 520: at 701 per mille the lower one has 361 (515 x 0.701 = 361.015) and the
+    // upper one 154. The bar moved up by 69 leaves them 85 and 430, and 430 / 515 = 0.83495, which is not rounded up.
     CRect upper;
     GetWindowRect(WindowOf(Pane::UpperTree), &upper);
-    Drag({upper.Center().x, upper.bottom + 2}, {upper.Center().x, upper.bottom - 60});
-    const int upperHeight = heightOf(Pane::UpperTree);
-    const int lowerHeight = heightOf(Pane::LowerTree);
-    ASSERT_LT(upperHeight, upper.Height() - 50);
-    EXPECT_EQ(splitState(), 1000 * lowerHeight / (upperHeight + lowerHeight));
+    ASSERT_EQ(upper.Height(), 154);
+    Drag({upper.Center().x, upper.bottom + 2}, {upper.Center().x, upper.bottom - 67});
+    ASSERT_EQ(heightOf(Pane::UpperTree), 85);
+    EXPECT_EQ(heightOf(Pane::LowerTree), 430);
+    EXPECT_EQ(splitState(), 834);
     BrowseTree()->put_SplitState(splitState());
-    EXPECT_EQ(heightOf(Pane::LowerTree), lowerHeight);
+    EXPECT_EQ(heightOf(Pane::LowerTree), 430);
 }
 
 TEST_F(BrowserMembers, CollectionsCountFromOneAndRemoveFromTheView)
