@@ -284,6 +284,8 @@ TEST(BrowserInAHost, TheTreeColumnsComeBackWithTheSize)
     browser.BrowseTree()->put_ShowMetaInfo(0);
     browser.BrowseTree()->put_ShowTypeInfo(-1);
     browser.OpenMeasurements();
+    const TemporaryFile onlyHot(kOnlyHotFilter);
+    browser.Control()->put_FilterFileName(Bstr(onlyHot.Path()).get());
     const auto widths = [&](Pane tree) {
         const auto& columns = dynamic_cast<CInstTree&>(*CWnd::FromHandle(browser.WindowOf(tree))).Columns();
         std::vector<int> found;
@@ -304,6 +306,7 @@ TEST(BrowserInAHost, TheTreeColumnsComeBackWithTheSize)
     EXPECT_EQ(resize({800, 520}), Both({265, 132}, {265, 132}));
     // The trees are 247 wide: of the 149 pixels that they lose, the type gives 74 and the name 75.
     EXPECT_EQ(resize({500, 520}), Both({189, 58}, {189, 58}));
+    Photograph(L"browser-tree-columns-narrower");
     for (const CSize size : {CSize(120, 90), CSize(650, 200), CSize(60, 520), CSize(300, 40)})
         resize(size);
     EXPECT_EQ(resize({800, 520}), Both({265, 132}, {265, 132}));
