@@ -15,13 +15,26 @@ constexpr UINT kLeaveInterval = 500;
 constexpr int kBorder = 1;
 constexpr int kMargin = 2;
 
-CRect KeptOnScreen(const CRect& place) noexcept
+/// That of the monitor that shows the most of `place`. Wine tells the primary monitor's work area, once a program has
+/// set it, only through SystemParametersInfo.
+CRect WorkAreaAround(const CRect& place) noexcept
 {
-    const int virtualWidth = GetSystemMetrics(SM_CXVIRTUALSCREEN);
-    const int left = virtualWidth > 0 ? GetSystemMetrics(SM_XVIRTUALSCREEN) : 0;
-    const int right = left + (virtualWidth > 0 ? virtualWidth : GetSystemMetrics(SM_CXSCREEN));
-    const int x = std::max<int>(std::min<int>(place.left, right - place.Width()), left);
-    return place.Offset(x - place.left, 0);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &monitor) ||
+        (monitor.dwFlags & MONITORINFOF_PRIMARY))
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+    return monitor.rcWork;
+}
+
+/// Moved left or up as far as the work area needs, and cut where it ends when it is larger.
+CRect KeptInside(CRect place, const CRect& work) noexcept
+{
+    place.right = std::min<LONG>(place.right, place.left + work.Width());
+    place.bottom = std::min<LONG>(place.bottom, place.top + work.Height());
+    const int x = std::clamp<int>(place.left, work.left, work.right - place.Width());
+    const int y = std::clamp<int>(place.top, work.top, work.bottom - place.Height());
+    return place.Offset(x - place.left, y - place.top);
 }
 
 bool IsButtonMessage(UINT message) noexcept
@@ -40,7 +53,8 @@ bool ListTip::Show(std::wstring_view text, const CRect& textRect)
         return false;
 
     SetText(String(text));
-    const CRect place = KeptOnScreen(m_owner.ClientToScreen(textRect).Inflated(kBorder + kMargin, 0));
+    const CRect over = m_owner.ClientToScreen(textRect).Inflated(kBorder + kMargin, 0);
+    const CRect place = KeptInside(over, WorkAreaAround(over));
     SetWindowPos(Handle(), HWND_TOP, place.left, place.top, place.Width(), place.Height(),
                  SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_SHOWWINDOW);
     SetTimer(Handle(), kLeaveTimer, kLeaveInterval, nullptr);

@@ -122,19 +122,41 @@ void CInstTree::DistributeColumns()
     SetColumns(std::move(columns));
 }
 
+namespace
+{
+
+std::vector<int> WidthsOf(const TreeColumns& columns)
+{
+    std::vector<int> widths;
+    for (int column = 0; column < columns.Count(); ++column)
+        widths.push_back(columns.Width(column));
+    return widths;
+}
+
+} // namespace
+
 /// Columns that the user has made wider than the window are left alone.
 void CInstTree::AdjustColumnsToWidth(int width)
 {
     TreeColumns columns = Columns();
-    const int total = columns.TotalWidth();
-    const bool shrinksFitting = width < m_lastClientWidth && total <= m_lastClientWidth;
-    if (width < 1 || (total >= width && !shrinksFitting))
-        return;
+    if (WidthsOf(columns) != m_fittedWidths)
+    {
+        m_givenWidths = WidthsOf(columns);
+        m_givenClientWidth = m_lastClientWidth;
+    }
+    for (int column = 0; column < columns.Count(); ++column)
+        columns.SetWidth(column, m_givenWidths[column]);
 
-    const int change = (width - total) / columns.Count();
-    for (int column = 1; column < columns.Count(); ++column)
-        columns.SetWidth(column, columns.Width(column) + change);
-    columns.SetWidth(0, columns.Width(0) + width - columns.TotalWidth());
+    const int total = columns.TotalWidth();
+    const bool shrinksFitting = width < m_givenClientWidth && total <= m_givenClientWidth;
+    if (width >= 1 && (total < width || shrinksFitting))
+    {
+        const int change = (width - total) / columns.Count();
+        for (int column = 1; column < columns.Count(); ++column)
+            columns.SetWidth(column, columns.Width(column) + change);
+        columns.SetWidth(0, columns.Width(0) + width - columns.TotalWidth());
+    }
+    m_fittedWidths = WidthsOf(columns);
     SetColumns(std::move(columns));
 }
 

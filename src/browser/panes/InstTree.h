@@ -82,6 +82,12 @@ private:
     Pane m_pane;
     bool m_showFilterMenu = true;
     int m_lastClientWidth = 0;
+    /// The widths that the user, a new set of columns or the other tree gave, and the window's width then. Each resize
+    /// fits the columns from these, so that the widths come back with the size.
+    std::vector<int> m_givenWidths;
+    int m_givenClientWidth = 0;
+    /// Those that the latest resize set. Any others have been given since.
+    std::vector<int> m_fittedWidths;
     /// Those of the last context menu, in which the host's commands are looked up.
     ComPtr<IMenuPointsImpl> m_menuPoints;
     ToListTip m_tip;

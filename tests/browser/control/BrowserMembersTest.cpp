@@ -1,5 +1,6 @@
 #include "browser/control/HostedBrowser.h"
 #include "browser/control/TreeNodeBrowserCtrl.h"
+#include "browser/panes/InstTree.h"
 #include "browser/query/DialogUser.h"
 #include "browser/view/ViewConnect.h"
 #include "main/Paths.h"
@@ -274,6 +275,53 @@ TEST_F(BrowserMembers, ThePanesFillTheControl)
 
     SetFocus(host.ControlWindow());
     EXPECT_EQ(GetFocus(), WindowOf(Pane::UpperTree));
+}
+
+TEST(BrowserInAHost, TheTreeColumnsComeBackWithTheSize)
+{
+    // Linked into the test, so that the widths of the trees' columns can be read.
+    HostedBrowser browser(CreateInstance<CTreeNodeBrowserCtrl>());
+    browser.BrowseTree()->put_ShowMetaInfo(0);
+    browser.BrowseTree()->put_ShowTypeInfo(-1);
+    browser.OpenMeasurements();
+    const TemporaryFile onlyHot(kOnlyHotFilter);
+    browser.Control()->put_FilterFileName(Bstr(onlyHot.Path()).get());
+    const auto widths = [&](Pane tree) {
+        const auto& columns = dynamic_cast<CInstTree&>(*CWnd::FromHandle(browser.WindowOf(tree))).Columns();
+        std::vector<int> found;
+        for (int column = 0; column < columns.Count(); ++column)
+            found.push_back(columns.Width(column));
+        return found;
+    };
+    const auto resize = [&](CSize size) {
+        browser.host.ResizeClient(size);
+        return std::pair(widths(Pane::UpperTree), widths(Pane::LowerTree));
+    };
+    using Both = std::pair<std::vector<int>, std::vector<int>>;
+
+    // 800 pixels less the bar leave each side 397, and 397 / 3 = 132 a share: the name takes two. The pixel left over
+    // goes to the name at the first resize.
+    EXPECT_EQ(resize({800, 520}), Both({264, 132}, {264, 132}));
+    resize({120, 90});
+    EXPECT_EQ(resize({800, 520}), Both({265, 132}, {265, 132}));
+    // The trees are 247 wide: of the 149 pixels that they lose, the type gives 74 and the name 75.
+    EXPECT_EQ(resize({500, 520}), Both({189, 58}, {189, 58}));
+    Photograph(L"browser-tree-columns-narrower");
+    for (const CSize size : {CSize(120, 90), CSize(650, 200), CSize(60, 520), CSize(300, 40)})
+        resize(size);
+    EXPECT_EQ(resize({800, 520}), Both({265, 132}, {265, 132}));
+    Photograph(L"browser-tree-columns");
+
+    // The user narrows the name to 231 and gives the lower tree the same. The 34 pixels left over are shared out, 17
+    // to each column, however the size came back.
+    const CPoint divider = ScreenPoint(browser.WindowOf(Pane::UpperTree), {265, 4});
+    Drag(divider, divider - CSize(34, 0));
+    Click(divider - CSize(34, 0), {VK_CONTROL});
+    EXPECT_EQ(resize({800, 520}), Both({231, 132}, {231, 132}));
+    resize({120, 90});
+    EXPECT_EQ(resize({800, 520}), Both({248, 149}, {248, 149}));
+    resize({300, 40});
+    EXPECT_EQ(resize({800, 520}), Both({248, 149}, {248, 149}));
 }
 
 // The dialog manager of Windows walks from the focus through all controls until it is back where it began. It never
@@ -576,16 +624,18 @@ TEST_F(BrowserMembers, TheSplitStateStaysAsItWasPutThroughEveryRoundTrip)
         EXPECT_EQ(heightOf(Pane::LowerTree), lowerHeight);
     }
 
-    // The bar lies between the two trees; the user's place for it is what counts from then on.
+    // The bar lies between the two trees; the user's place for it is what counts from then on. The trees share the
+    // 515 pixels that the bar leaves of 520: at 701 per mille the lower one has 361 (515 x 0.701 = 361.015) and the
+    // upper one 154. The bar moved up by 69 leaves them 85 and 430, and 430 / 515 = 0.83495, which is not rounded up.
     CRect upper;
     GetWindowRect(WindowOf(Pane::UpperTree), &upper);
-    Drag({upper.Center().x, upper.bottom + 2}, {upper.Center().x, upper.bottom - 60});
-    const int upperHeight = heightOf(Pane::UpperTree);
-    const int lowerHeight = heightOf(Pane::LowerTree);
-    ASSERT_LT(upperHeight, upper.Height() - 50);
-    EXPECT_EQ(splitState(), 1000 * lowerHeight / (upperHeight + lowerHeight));
+    ASSERT_EQ(upper.Height(), 154);
+    Drag({upper.Center().x, upper.bottom + 2}, {upper.Center().x, upper.bottom - 67});
+    ASSERT_EQ(heightOf(Pane::UpperTree), 85);
+    EXPECT_EQ(heightOf(Pane::LowerTree), 430);
+    EXPECT_EQ(splitState(), 834);
     BrowseTree()->put_SplitState(splitState());
-    EXPECT_EQ(heightOf(Pane::LowerTree), lowerHeight);
+    EXPECT_EQ(heightOf(Pane::LowerTree), 430);
 }
 
 TEST_F(BrowserMembers, CollectionsCountFromOneAndRemoveFromTheView)

@@ -1,5 +1,6 @@
 #include "TreePaneTest.h"
 
+#include "base/ScopeExit.h"
 #include "browser/panes/DropTarget.h"
 #include "resources/browser/Ids.h"
 #include "support/Input.h"
@@ -140,6 +141,34 @@ TEST_F(InstTree, TheSettingsDialogEditsThePaging)
     EXPECT_EQ(TakeCalls(), Texts{L"help 10103"});
     EXPECT_FALSE(config->GetMaxData().active);
     EXPECT_EQ(config->GetMaxData().maxData, 2'000'000);
+
+    // The largest number that the field takes shows all its digits, as the dialog opens and as it is typed.
+    const auto showsAll = [](HWND field) {
+        const HDC dc = GetDC(field);
+        const HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(field, WM_GETFONT, 0, 0)));
+        SIZE text{};
+        GetTextExtentPoint32W(dc, L"2147483647", 10, &text);
+        SelectObject(dc, before);
+        ReleaseDC(field, dc);
+        RECT room{};
+        SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+        const auto first = static_cast<short>(LOWORD(SendMessageW(field, EM_POSFROMCHAR, 0, 0)));
+        return WindowText(field) == L"2147483647" && first >= room.left && text.cx <= room.right - room.left;
+    };
+    config->SetMaxDataActive(true);
+    config->SetMaxData(2'147'483'647);
+    const ExpectedDialog largest(L"Browser Settings", [&](HWND settings) {
+        const HWND field = GetDlgItem(settings, IDC_TREE_MAX_DATA);
+        EXPECT_TRUE(showsAll(field));
+        Photograph(L"browser-settings-largest");
+        TypeInto(settings, IDC_TREE_MAX_DATA, L"1");
+        TypeInto(settings, IDC_TREE_MAX_DATA, L"2147483647");
+        EXPECT_TRUE(showsAll(field));
+        ClickItem(settings, IDOK);
+    });
+    upper.SendMessage(WM_COMMAND, ID_BROWSER_SETTINGS);
+    EXPECT_TRUE(config->GetMaxData().active);
+    EXPECT_EQ(config->GetMaxData().maxData, 2'147'483'647);
 }
 
 TEST_F(InstTree, DragsStartAndEndOnItems)
@@ -169,7 +198,8 @@ TEST_F(InstTree, DragsStartAndEndOnItems)
 TEST_F(InstTree, ATipShowsACutNameAndPassesClicksOn)
 {
     const std::wstring longName = std::wstring(120, L'x');
-    Open({L"a", longName});
+    const std::wstring tooLongName = std::wstring(250, L'y');
+    Open({L"a", longName, tooLongName});
     const auto tip = [] {
         const HWND found = FindWindowW(L"ORVListTip", nullptr);
         return IsWindowVisible(found) ? found : nullptr;
@@ -184,18 +214,48 @@ TEST_F(InstTree, ATipShowsACutNameAndPassesClicksOn)
 
     Click(LabelOf(upper, 2) + CSize(20, 0));
     EXPECT_EQ(Rows(upper, true), Texts{longName});
-
-    // At the edge of the screen it moves left, and it goes when the pointer has left the tree.
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    window.MoveWindow(window.GetWindowRect().Offset(screenWidth - 400, 0));
-    MoveMouse(LabelOf(upper, 1));
-    MoveMouse(LabelOf(upper, 2));
-    ASSERT_TRUE(tip());
-    CRect place;
-    GetWindowRect(tip(), &place);
-    EXPECT_EQ(place.right, screenWidth);
     MoveMouse(LabelOf(lower, 0));
     EXPECT_TRUE(PumpUntil([&] { return !tip(); }));
+
+    // A bar along the right edge of the screen takes 150 pixels of the work area.
+    RECT screenWork{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &screenWork, 0));
+    const ScopeExit restore([&] { SystemParametersInfoW(SPI_SETWORKAREA, 0, &screenWork, 0); });
+    CRect work(screenWork);
+    work.right -= 150;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_SETWORKAREA, 0, &work, 0));
+
+    // Over the item the tip's text lies on the item's: the tip is the text and 3 pixels on either side wide (a border
+    // and a margin), and as high as the row. Toward the edge of the work area it moves left, and a name wider than the
+    // work area is cut where that ends.
+    const auto textWidth = [&](const std::wstring& text) {
+        const HDC dc = GetDC(upper.Handle());
+        const HGDIOBJ before = SelectObject(dc, upper.GetFont());
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        SelectObject(dc, before);
+        ReleaseDC(upper.Handle(), dc);
+        return static_cast<int>(size.cx);
+    };
+    const auto tipOver = [&](int row) {
+        MoveMouse(LabelOf(upper, 0));
+        MoveMouse(LabelOf(upper, row));
+        CRect place;
+        GetWindowRect(tip(), &place);
+        return place;
+    };
+    const auto cellOf = [&](int row) { return upper.ClientToScreen(upper.GetCellRect(upper.Items().ItemAt(row), 0)); };
+    const int longWidth = textWidth(longName) + 6;
+    ASSERT_LT(longWidth, work.Width() - 400);
+
+    window.MoveWindow(window.GetWindowRect().Offset(work.left + 20 - cellOf(2).left, 0));
+    EXPECT_EQ(tipOver(2), CRect(cellOf(2).TopLeft(), CSize(longWidth, cellOf(2).Height())));
+    window.MoveWindow(window.GetWindowRect().Offset(work.right - 300 - cellOf(2).left, 0));
+    EXPECT_EQ(tipOver(2), CRect(work.right - longWidth, cellOf(2).top, work.right, cellOf(2).bottom));
+    Photograph(L"tree-tip-at-the-edge");
+    EXPECT_EQ(tipOver(3), CRect(work.left, cellOf(3).top, work.right, cellOf(3).bottom));
+    EXPECT_EQ(WindowText(tip()), tooLongName.c_str());
+    Photograph(L"tree-tip-too-long");
 }
 
 TEST_F(InstTree, ATipWithASourceSpeaksForANameThatFits)
