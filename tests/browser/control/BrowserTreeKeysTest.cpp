@@ -115,10 +115,11 @@ protected:
         return state;
     }
 
-    /// Goes to the last row, "Continue...", and pages on there as the parameter says.
+    /// Goes to the last row, "Continue...", and pages on there as the parameter says. Forgets the events before.
     void PageOn()
     {
         PressKey(VK_END);
+        host.Events().Clear();
         const std::string way = Way();
         if (way == "space")
             PressKey(VK_SPACE);
@@ -151,10 +152,12 @@ TEST_P(BrowserTreePaging, TheFirstInstanceOfTheNewPageBecomesCurrentAndIsShown)
     Click(LabelOf(kRoot));
 
     PageOn();
+    EXPECT_EQ(Focused(host), L"Run 11");
     EXPECT_EQ(Current(), L"Run 11");
     EXPECT_TRUE(IsInView(11));
 
     PageOn();
+    EXPECT_EQ(Focused(host), L"Run 21");
     EXPECT_EQ(Current(), L"Run 21");
     EXPECT_TRUE(IsInView(21));
     EXPECT_EQ(ScrollState().nMax, 31);
@@ -163,9 +166,20 @@ TEST_P(BrowserTreePaging, TheFirstInstanceOfTheNewPageBecomesCurrentAndIsShown)
 
     // The last page is short, and ends the branch.
     PageOn();
+    EXPECT_EQ(Focused(host), L"Run 30");
     EXPECT_EQ(Current(), L"Run 30");
     EXPECT_EQ(ScrollState().nMax, 30);
     EXPECT_EQ(host.HostCommands(), std::vector<UINT>{});
+
+    // The property list follows the focus, and names what it shows when the host is asked for its menu.
+    const HWND strip = FindChildOfClass(host.Handle(), WC_TABCONTROLW);
+    CRect properties;
+    ASSERT_TRUE(TabCtrl_GetItemRect(strip, 2, &properties));
+    Click(ScreenPoint(strip, properties.Center()));
+    Photograph((L"browser-tree-paged-properties-" + std::wstring(way.begin(), way.end())).c_str());
+    const ExpectedMenu menu;
+    RightClick(ScreenPoint(WindowOf(Pane::PropertyList), {30, 30}));
+    EXPECT_EQ(NameOf(Last(Event::ShowingContextMenu)[0].pdispVal), L"Run 30");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, BrowserTreePaging,
