@@ -61,6 +61,8 @@ bool AtlHost::PreTranslateMessage(MSG& message)
         const auto active = As<IOleInPlaceActiveObject>();
         if (active && active->TranslateAccelerator(&message) == S_OK)
             return true;
+        if (message.message == WM_KEYDOWN)
+            m_keysLeft.push_back(message.wParam);
     }
     return m_dialogManager && IsDialogMessageW(Handle(), &message);
 }

@@ -39,6 +39,8 @@ public:
     void PassKeysToDialogManager(bool pass = true) { m_dialogManager = pass; }
     /// The identifiers of the commands without a control (IDOK, IDCANCEL) that reached the host window, oldest first.
     const std::vector<UINT>& HostCommands() const { return m_hostCommands; }
+    /// The keys that went down and that the control left to the host when it was offered them, oldest first.
+    const std::vector<WPARAM>& KeysLeft() const { return m_keysLeft; }
 
 protected:
     void OnSize(UINT type, CSize client) override;
@@ -50,6 +52,7 @@ private:
     HWND m_container = nullptr;
     bool m_dialogManager = false;
     std::vector<UINT> m_hostCommands;
+    std::vector<WPARAM> m_keysLeft;
 };
 
 /// A new control of a registered class, initialised with its defaults but not yet in a container.

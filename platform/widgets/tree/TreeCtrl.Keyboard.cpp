@@ -24,6 +24,29 @@ void TreeCtrl::OnSetFocus(HWND)
         Select(m_items.ItemAt(m_topRow), SelectionChange::Keep);
 }
 
+UINT TreeCtrl::OnGetDlgCode(const MSG* message)
+{
+    constexpr UINT kCode = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    const bool isOwnKey = message && message->message == WM_KEYDOWN && IsOwnKey(static_cast<UINT>(message->wParam));
+    return isOwnKey ? kCode | DLGC_WANTMESSAGE : kCode;
+}
+
+bool TreeCtrl::IsOwnKey(UINT key) const
+{
+    switch (key)
+    {
+    case VK_BACK:
+    case VK_ADD:
+    case VK_SUBTRACT:
+    case VK_MULTIPLY:
+        return true;
+    case VK_SPACE:
+        return CurrentItem() && IsKeyDown(VK_CONTROL);
+    default:
+        return false;
+    }
+}
+
 void TreeCtrl::OnKeyDown(UINT key)
 {
     if (const std::optional<int> row = RowForKey(key))

@@ -15,13 +15,16 @@ bool IsKeyMessage(const MSG& message) noexcept
     return message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
 }
 
-/// Form designers use the navigation keys to move between controls, even when the focused window needs them.
-bool IsWantedNavigationKey(const MSG& message) noexcept
+/// A key that the focused window says is its own. The container would otherwise use it: form designers move between
+/// controls with the navigation keys, and a container's accelerators or its dialog manager take the others (Enter as
+/// the default button), even when the focused window needs them.
+bool IsWantedKey(const MSG& message) noexcept
 {
-    const bool isNavigation = message.message == WM_KEYDOWN && message.wParam >= VK_PRIOR && message.wParam <= VK_DOWN;
-    return isNavigation &&
-           (SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message)) &
-            (DLGC_WANTARROWS | DLGC_WANTALLKEYS));
+    if (message.message != WM_KEYDOWN)
+        return false;
+    const bool isNavigation = message.wParam >= VK_PRIOR && message.wParam <= VK_DOWN;
+    const LRESULT code = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
+    return (code & DLGC_WANTMESSAGE) || (isNavigation && (code & DLGC_WANTARROWS));
 }
 
 DWORD GetKeyModifiers() noexcept
@@ -180,8 +183,10 @@ HRESULT ControlEmbedding::TranslateAccelerator(MSG* message) noexcept
     {
         if (CWnd::WalkPreTranslateTree(window, *message))
             return S_OK;
-        if (IsWantedNavigationKey(*message))
+        if (IsWantedKey(*message))
         {
+            // The container leaves the message alone now, so the character that the key makes is ours to make too.
+            TranslateMessage(message);
             DispatchMessageW(message);
             return S_OK;
         }

@@ -199,6 +199,14 @@ void CIBrowseXList::ToggleMark(CBrowseNode* clicked)
     }
 }
 
+/// Space marks, where a dialog or a container would otherwise take it for a button of its own.
+UINT CIBrowseXList::OnGetDlgCode(const MSG* message)
+{
+    const UINT code = ToListCtrl::OnGetDlgCode(message);
+    const bool isSpace = message && message->message == WM_KEYDOWN && message->wParam == VK_SPACE;
+    return isSpace ? code | DLGC_WANTMESSAGE : code;
+}
+
 void CIBrowseXList::OnKeyDown(UINT key)
 {
     const Watch alive(*this);

@@ -53,6 +53,7 @@ protected:
     void MenuCommand(IMenuPointImpl& point) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
+    UINT OnGetDlgCode(const MSG* message) override;
     void OnKeyDown(UINT key) override;
 
 private:

@@ -272,6 +272,13 @@ void CInstTree::ActOnKey(UINT key)
         TreeCtrl::OnKeyDown(key);
 }
 
+/// Enter on any other item is the dialog's: it accepts what the user has picked.
+bool CInstTree::IsOwnKey(UINT key) const
+{
+    const CTreeNodeRecord* record = RecordOf(CurrentItem());
+    return key == VK_SPACE || (key == VK_RETURN && record && record->isContinue) || TreeCtrl::IsOwnKey(key);
+}
+
 void CInstTree::OnKeyDown(UINT key)
 {
     const Watch alive(*this);

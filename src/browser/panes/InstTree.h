@@ -48,6 +48,7 @@ protected:
     void OnSelectionChanged(widgets::TreeItem item) override;
     void OnItemClicked(const widgets::TreeHit& hit) override;
     void OnBeginDrag(widgets::TreeItem item) override;
+    bool IsOwnKey(UINT key) const override;
     void OnColumnResized(UINT keys) override;
     void OnHover(const widgets::TreeHit& hit) noexcept override;
 

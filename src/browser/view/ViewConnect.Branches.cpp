@@ -3,6 +3,7 @@
 #include "browser/view/ViewConnect.h"
 
 #include "browser/view/BranchLoader.h"
+#include "framework/gui/KeyState.h"
 
 #include <winkit/WaitCursor.h>
 
@@ -70,10 +71,16 @@ void CViewConnect::ContinuePage(CBrowseNode* continueNode)
     DeleteNode(*continueNode, Keep::Nothing);
     m_marks.Settle(parent);
 
-    if (page.empty())
-        return;
     for (const Pane tree : pagedTrees)
-        MakeCurrent(page.front(), tree);
+    {
+        if (!page.empty())
+            MakeCurrent(page.front(), tree);
+    }
+    // The host and the properties hear of the new current item as of one that a key has moved to. Without a page it is
+    // the item that stood before "Continue...".
+    const auto self = shared_from_this();
+    for (const Pane tree : pagedTrees)
+        NotifyFocus(m_trees.GetCaretNode(tree), GetKeyStateFlags(), tree);
 }
 
 void CViewConnect::ExpandBranch(CBrowseNode& node, Pane tree)

@@ -34,7 +34,7 @@ bool CStoreListCtrl::OnReflectedNotify(NMHDR& header, LRESULT& result)
 /// F2 renames, as in the system's own lists; the browser refuses a protected data store when the edit begins.
 bool CStoreListCtrl::OnCommandKey(UINT key)
 {
-    if (key != VK_F2)
+    if (!IsCommandKey(key))
         return false;
     EditCurrentLabel();
     return true;

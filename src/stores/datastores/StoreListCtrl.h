@@ -14,6 +14,7 @@ public:
 private:
     bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
     bool OnCommandKey(UINT key) override;
+    bool IsCommandKey(UINT key) const override { return key == VK_F2; }
     bool BeginLabelEdit(const LVITEMW& item);
     bool EndLabelEdit(const LVITEMW& item);
 

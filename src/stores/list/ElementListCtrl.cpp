@@ -200,6 +200,16 @@ void CElementListCtrl::OnItemChanged(const NMLISTVIEW& change)
         m_browser.OnFocusChanged(GetKeyStateFlags(), /*lost*/ false);
 }
 
+/// The keys that the list acts on are its own, also in a dialog or a container that would take them for itself.
+UINT CElementListCtrl::OnGetDlgCode(const MSG* message)
+{
+    const UINT code = CListCtrl::OnGetDlgCode(message);
+    if (!message || message->message != WM_KEYDOWN)
+        return code;
+    const auto key = static_cast<UINT>(message->wParam);
+    return key == VK_DELETE || IsCommandKey(key) ? code | DLGC_WANTMESSAGE : code;
+}
+
 // The three handlers below may run a modal loop, in which the host can let go of the control.
 
 void CElementListCtrl::OnKeyDown(UINT key)

@@ -76,10 +76,13 @@ protected:
     bool OnReflectedNotify(NMHDR& header, LRESULT& result) override;
     /// After the host has heard of the key: true when the list has a use of its own for it.
     virtual bool OnCommandKey(UINT /*key*/) { return false; }
+    /// Whether `OnCommandKey` has a use for the key.
+    virtual bool IsCommandKey(UINT /*key*/) const { return false; }
 
 private:
     void OnDestroy() override;
     void OnSetFont(HFONT font) override;
+    UINT OnGetDlgCode(const MSG* message) override;
     void OnKeyDown(UINT key) override;
     void OnContextMenu(HWND clicked, CPoint screen) override;
     void OnItemChanged(const NMLISTVIEW& change);

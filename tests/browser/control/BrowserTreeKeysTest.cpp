@@ -5,19 +5,21 @@ namespace
 
 namespace Event = BrowserEvent;
 
+/// The element that the latest `FocusChanged` reported; "" when there was none.
+std::wstring Focused(AtlHost& host)
+{
+    const auto events = host.Events().Of(Event::FocusChanged);
+    if (events.empty())
+        return {};
+    return NameOf(events.back().arguments[0].pdispVal);
+}
+
 class BrowserTreeKeys : public testing::Test, protected HostedBrowser
 {
 protected:
     BrowserTreeKeys() { OpenMeasurements(); }
 
-    /// The element that the latest `FocusChanged` reported; "" when there was none.
-    std::wstring Focused()
-    {
-        const auto events = host.Events().Of(Event::FocusChanged);
-        if (events.empty())
-            return {};
-        return NameOf(events.back().arguments[0].pdispVal);
-    }
+    std::wstring Focused() { return ::Focused(host); }
 };
 
 TEST_F(BrowserTreeKeys, RightGoesIntoAnOpenBranchAndOpensAShutOne)
@@ -59,15 +61,46 @@ TEST_F(BrowserTreeKeys, CtrlSpaceTogglesTheSelectionAndLeavesTheMarks)
     EXPECT_EQ(NamesIn(Marked()), L"");
 }
 
+// A form host offers each key to the control first, and gives what it leaves to the dialog manager.
+TEST_F(BrowserTreeKeys, TakesTheKeysItActsOnAndLeavesTheRestToTheHost)
+{
+    host.PassKeysToDialogManager();
+    Click(LabelOf(kCold));
+    const std::tuple<WORD, HeldKeys, bool> keys[] = {
+        {VK_SPACE, {}, true},    {VK_SPACE, {VK_CONTROL}, true},
+        {VK_DOWN, {}, true},     {VK_RETURN, {}, false},
+        {VK_ESCAPE, {}, false},  {VK_F2, {}, false},
+        {VK_SUBTRACT, {}, true}, {VK_ADD, {}, true},
+        {VK_BACK, {}, true},
+    };
+    const auto countLeft = [&](WORD key) { return std::ranges::count(host.KeysLeft(), key); };
+    for (const auto& [key, held, taken] : keys)
+    {
+        const auto before = countLeft(key);
+        PressKey(key, held);
+        EXPECT_EQ(countLeft(key), before + (taken ? 0 : 1)) << key;
+    }
+    EXPECT_EQ(NamesIn(Marked()), L"Cold");
+    EXPECT_EQ(Focused(), L"Brake");
+    EXPECT_EQ(host.HostCommands(), (std::vector<UINT>{IDOK, IDCANCEL}));
+
+    Click(ListRow(0));
+    PressKey(VK_SPACE);
+    EXPECT_EQ(countLeft(VK_SPACE), 0);
+    EXPECT_EQ(NamesIn(Marked()), L"");
+}
+
 /// The root shows the tests ten at a time, sorted as the store holds them: "Brake", "Engine", "Run 03" to "Run 30". So
 /// the number of a run is its row.
-class BrowserTreePaging : public testing::TestWithParam<const char*>, protected HostedBrowser
+/// The second parameter makes the host give the keys that the control leaves to the dialog manager.
+class BrowserTreePaging : public testing::TestWithParam<std::tuple<const char*, bool>>, protected HostedBrowser
 {
 protected:
     static constexpr int kPageSize = 10;
 
     BrowserTreePaging()
     {
+        host.PassKeysToDialogManager(std::get<1>(GetParam()));
         ToEntityDa& tests = *cache->GetEntityByName(L"Test");
         for (int number = 3; number <= 30; ++number)
             EXPECT_EQ(tests.CreateInstance()->SetVal(L"name", FormatString(L"Run %02d", number)), DataCache::eOkDa);
@@ -82,11 +115,12 @@ protected:
         return state;
     }
 
-    /// Goes to the last row, "Continue...", and pages on there as the parameter says.
+    /// Goes to the last row, "Continue...", and pages on there as the parameter says. Forgets the events before.
     void PageOn()
     {
         PressKey(VK_END);
-        const std::string way = GetParam();
+        host.Events().Clear();
+        const std::string way = Way();
         if (way == "space")
             PressKey(VK_SPACE);
         else if (way == "enter")
@@ -94,6 +128,8 @@ protected:
         else
             Click(LabelOf(ScrollState().nMax - ScrollState().nPos));
     }
+
+    static std::string Way() { return std::get<0>(GetParam()); }
 
     /// What the current row is, as the host hears it with a key.
     std::wstring Current()
@@ -116,23 +152,41 @@ TEST_P(BrowserTreePaging, TheFirstInstanceOfTheNewPageBecomesCurrentAndIsShown)
     Click(LabelOf(kRoot));
 
     PageOn();
+    EXPECT_EQ(Focused(host), L"Run 11");
     EXPECT_EQ(Current(), L"Run 11");
     EXPECT_TRUE(IsInView(11));
 
     PageOn();
+    EXPECT_EQ(Focused(host), L"Run 21");
     EXPECT_EQ(Current(), L"Run 21");
     EXPECT_TRUE(IsInView(21));
     EXPECT_EQ(ScrollState().nMax, 31);
-    const std::string way = GetParam();
+    const std::string way = Way() + (std::get<1>(GetParam()) ? "-dialog-manager" : "");
     Photograph((L"browser-tree-paged-" + std::wstring(way.begin(), way.end())).c_str());
 
     // The last page is short, and ends the branch.
     PageOn();
+    EXPECT_EQ(Focused(host), L"Run 30");
     EXPECT_EQ(Current(), L"Run 30");
     EXPECT_EQ(ScrollState().nMax, 30);
+    EXPECT_EQ(host.HostCommands(), std::vector<UINT>{});
+
+    // The property list follows the focus, and names what it shows when the host is asked for its menu.
+    const HWND strip = FindChildOfClass(host.Handle(), WC_TABCONTROLW);
+    CRect properties;
+    ASSERT_TRUE(TabCtrl_GetItemRect(strip, 2, &properties));
+    Click(ScreenPoint(strip, properties.Center()));
+    Photograph((L"browser-tree-paged-properties-" + std::wstring(way.begin(), way.end())).c_str());
+    const ExpectedMenu menu;
+    RightClick(ScreenPoint(WindowOf(Pane::PropertyList), {30, 30}));
+    EXPECT_EQ(NameOf(Last(Event::ShowingContextMenu)[0].pdispVal), L"Run 30");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, BrowserTreePaging, testing::Values("space", "enter", "click"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Ways, BrowserTreePaging,
+                         testing::Combine(testing::Values("space", "enter", "click"), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "_dialogManager" : "");
+                         });
 
 } // namespace

@@ -79,6 +79,25 @@ TEST_F(BrowseControl, GivesWhatIsHighlightedOrCheckedAndStartsWithoutItNextTime)
     EXPECT_EQ(TakeStatus(), 0);
 }
 
+// The dialog's keys go to the dialog manager once the browser has left them.
+TEST_F(BrowseControl, EnterPagesOnAtContinueAndAcceptsElsewhere)
+{
+    const auto pageOn = [](HWND) {
+        PressKey(VK_HOME);
+        Descend(1);
+        PressKey(VK_RIGHT);
+        PressKey(VK_END);
+        PressKey(VK_UP);
+        PressKey(VK_RETURN);
+        Photograph(L"browse-paged");
+        PressKey(VK_RETURN);
+    };
+    // The events are not what the dialog picks.
+    EXPECT_EQ(Browse(pageOn), L"");
+    EXPECT_EQ(TakeStatus(), 0);
+    EXPECT_EQ(Setting(L"Browser", L"FirstVisible"), L"tree1#(root#(Event#(Event 101#(#)#)#)#)tree2#(#)");
+}
+
 TEST_F(BrowseControl, RestoresBranchesAndColumnsInANewBrowser)
 {
     static constexpr int kWidth = 150;

@@ -149,6 +149,25 @@ TEST_F(DataStoreBrowser, F2EditsTheNameOfTheFocusedDataStoreUnlessItIsProtected)
     EXPECT_EQ(Stored(), L"beta,index,C,a");
 }
 
+// A form host offers each key to the control first, and gives what it leaves to the dialog manager.
+TEST_F(DataStoreBrowser, F2AndTheKeysOfTheEditAreTheListsInAFormHost)
+{
+    m_host.PassKeysToDialogManager();
+    m_host.Choose(L"b");
+    PressKey(VK_F2);
+    ASSERT_TRUE(ListView_GetEditControl(m_host.List()));
+    TypeText(L"beta");
+    PressKey(VK_RETURN);
+    PressKey(VK_F2);
+    TypeText(L"gamma");
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(m_host.Rows(), L"a,C,beta");
+
+    const auto countLeft = [&](WPARAM key) { return std::ranges::count(m_host.KeysLeft(), key); };
+    EXPECT_EQ(countLeft(VK_F2) + countLeft(VK_RETURN) + countLeft(VK_ESCAPE), 0);
+    EXPECT_EQ(m_host.HostCommands(), std::vector<UINT>{});
+}
+
 TEST_F(DataStoreBrowser, PropertiesStoreWhatTheUserConfirms)
 {
     const DispatchDriver store = m_host.Element(L"b");

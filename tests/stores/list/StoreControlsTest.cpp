@@ -166,6 +166,22 @@ TEST_P(StoreControls, ReportEachMoveOfTheFocusOnceAndNoFocusOnlyWhenNoneIsLeft)
     EXPECT_EQ(m_host.TakeEvents(kFocusChanged), L"-,0;");
 }
 
+// A form host offers each key to the control first, and gives what it leaves to the dialog manager.
+TEST_P(StoreControls, TakeTheDeleteKeyAndLeaveEnterAndEscapeToTheHost)
+{
+    m_host.PassKeysToDialogManager();
+    m_host.Choose(L"B");
+    {
+        const ExpectedMessageBox question(IDOK);
+        PressKey(VK_DELETE);
+    }
+    EXPECT_EQ(Stored(), L"d,a,it's");
+    PressKey(VK_RETURN);
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(m_host.KeysLeft(), (std::vector<WPARAM>{VK_RETURN, VK_ESCAPE}));
+    EXPECT_EQ(m_host.HostCommands(), (std::vector<UINT>{IDOK, IDCANCEL}));
+}
+
 // The list is emptied and filled again, or loses a row, but the host hears only where the focus is once that is done.
 TEST_P(StoreControls, ReportTheFocusOnceWhenTheListIsRefilled)
 {

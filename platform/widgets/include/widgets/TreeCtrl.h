@@ -121,6 +121,8 @@ protected:
     virtual void OnItemClicked(const TreeHit&) {}
     /// With either button, which is still down.
     virtual void OnBeginDrag(TreeItem) {}
+    /// A key beyond the arrows that `OnKeyDown` acts on, which the tree claims from a dialog or a container.
+    virtual bool IsOwnKey(UINT key) const;
     /// The user has let go of a divider.
     virtual void OnColumnResized(UINT /*keys*/) {}
     /// What the pointer is over; nothing once the rows have changed or moved under it.
@@ -138,7 +140,7 @@ protected:
     void OnHScroll(UINT code, HWND bar) override;
     void OnVScroll(UINT code, HWND bar) override;
     void OnMouseWheel(UINT keys, int delta, CPoint screen) override;
-    UINT OnGetDlgCode(const MSG*) override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+    UINT OnGetDlgCode(const MSG* message) override;
     void OnKeyDown(UINT key) override;
     void OnChar(wchar_t character) override;
     void OnLButtonDown(UINT keys, CPoint point) override;
