@@ -272,16 +272,32 @@ TEST_F(Converter, PrintsAnIntegerAtItsOwnWidthWhateverLengthTheFormatNames)
     EXPECT_EQ(Write(std::int64_t{-1}, L"%x"), L"ffffffffffffffff");
     EXPECT_EQ(Write(std::int64_t{-1}, L"%u"), L"18446744073709551615");
     EXPECT_EQ(Write(std::int64_t{-5000000000}, L"[%+i]"), L"[-5000000000]");
-    EXPECT_EQ(Write(std::int64_t{5000000000}, L"%hd"), L"5000000000");
     EXPECT_EQ(Write(std::int64_t{-1}, L"%#.255lX"), L"0X" + std::wstring(239, L'0') + std::wstring(16, L'F'));
     EXPECT_EQ(Write(std::uint64_t{1} << 40, L"%o"), L"20000000000000");
     EXPECT_EQ(Write(std::uint64_t{1} << 63, L"%I32u"), L"9223372036854775808");
 
     EXPECT_EQ(Write(42, L"%lld"), L"42");
     EXPECT_EQ(Write(-1, L"%I64x"), L"ffffffff");
-    EXPECT_EQ(Write(100000, L"%hd"), L"100000");
-    EXPECT_EQ(Write(std::int16_t{-2}, L"%hhu"), L"4294967294");
     EXPECT_EQ(Write(std::uint8_t{8}, L"%lo"), L"10");
+}
+
+TEST_F(Converter, PrintsAnIntegerNarrowedToTheShortOrCharThatItsFormatNames)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"%hd", L"-31072"}, {L"%hhd", L"-96"}, {L"%hu", L"34464"},          {L"%hhu", L"160"},
+        {L"%hx", L"86a0"},   {L"%hhX", L"A0"},  {L"[%+8hi]", L"[  -31072]"}, {L"%ho", L"103240"},
+    };
+    for (const auto& [format, text] : cases)
+    {
+        EXPECT_EQ(Write(100000, format), text) << format;
+        EXPECT_EQ(Write(std::int64_t{100000}, format), text) << format;
+        EXPECT_EQ(Write(std::uint64_t{100000}, format), text) << format;
+    }
+    EXPECT_EQ(Write(std::int64_t{5000000000}, L"%hd"), L"-3584");
+    EXPECT_EQ(Write(UINT64_MAX, L"%hhd"), L"-1");
+    EXPECT_EQ(Write(std::int16_t{-2}, L"%hhu"), L"254");
+    EXPECT_EQ(Write(-1, L"%hu"), L"65535");
+    EXPECT_EQ(Write(std::uint8_t{200}, L"%hhi"), L"-56");
 }
 
 TEST_F(Converter, PrintsTimesWithPercentFormatsButReportsThem)
