@@ -134,13 +134,23 @@ Comparison CompareTimes(const ToSelectCriterionDa& criterion, const ToConvertDa&
     });
 }
 
+/// Exactly, so that a 64-bit value is met by its own digits, signed or not.
+std::optional<Number> ReadInteger(std::wstring_view text)
+{
+    if (const auto integer = ParseValue<std::int64_t>(text))
+        return *integer;
+    if (const auto large = ParseValue<std::uint64_t>(text))
+        return *large;
+    return std::nullopt;
+}
+
 /// As a user types one: blanks around it are ignored, and a comma serves as the decimal point.
 std::optional<Number> ReadNumber(const String& typed)
 {
     std::wstring text(BlankEx(typed).view());
     std::ranges::replace(text, L',', L'.');
-    if (const auto integer = ParseValue<std::int64_t>(text))
-        return *integer;
+    if (const std::optional<Number> integer = ReadInteger(text))
+        return integer;
     return ParseValue<double>(text);
 }
 

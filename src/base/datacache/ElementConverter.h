@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace DataCache
@@ -34,20 +35,13 @@ private:
     template <NumericElement To, std::integral From>
     static bool Assign(To& to, const From& from) noexcept
     {
-        const auto value = NumericValue(from);
+        // A uint64 at or above 2^63 is the number it is; only between the two 64-bit types are the bits copied.
         if constexpr (std::integral<To> && sizeof(To) < sizeof(From))
         {
-            if (!std::in_range<To>(value))
+            if (!std::in_range<To>(from))
                 return false;
         }
-        to = static_cast<To>(value);
-        return true;
-    }
-
-    /// Read as signed, a uint64 at or above 2^63 would come out negative; a double holds it as the number it is.
-    static bool Assign(double& to, const std::uint64_t& from) noexcept
-    {
-        to = static_cast<double>(from);
+        to = static_cast<To>(from);
         return true;
     }
 
@@ -70,7 +64,7 @@ private:
     template <NumericElement From>
     static bool Assign(TimeStamp& to, const From& from)
     {
-        const auto seconds = static_cast<double>(NumericValue(from));
+        const auto seconds = static_cast<double>(from);
         to = std::isfinite(seconds) ? TimeStamp(seconds) : ToConvertDa::GetNoValue<TimeStamp>();
         return true;
     }
@@ -86,12 +80,8 @@ private:
     {
         if constexpr (std::floating_point<From>)
             return std::isfinite(from) ? WriteNumber(to, double{from}) : WriteSpecialText(to, from);
-        else if constexpr (std::is_same_v<From, std::uint64_t>)
-            // As with a double; a percent format chooses the sign itself.
-            return HasPercentFormat() ? WriteNumber(to, NumericValue(from))
-                                      : WriteNumber(to, static_cast<double>(from));
         else if constexpr (sizeof(From) == sizeof(std::int64_t))
-            return WriteNumber(to, NumericValue(from));
+            return WriteLargeInteger(to, from);
         else
             return WriteNumber(to, static_cast<std::int32_t>(from));
     }
@@ -138,6 +128,19 @@ private:
         if (text)
             to = std::move(*text);
         return text.has_value();
+    }
+
+    /// A double would round such a number to 53 bits. The default picture writes its own digits; a percent format is
+    /// given its bits, and chooses the sign itself; any other picture writes the nearest double.
+    template <std::integral Integer>
+    bool WriteLargeInteger(String& to, Integer value) const
+    {
+        if (HasPercentFormat())
+            return WriteNumber(to, static_cast<std::int64_t>(value));
+        if (m_sourceFormat.compare(hv::util::conv::kIntegerPicture) != 0)
+            return WriteNumber(to, static_cast<double>(value));
+        to = std::to_wstring(value).c_str();
+        return true;
     }
 
     bool HasPercentFormat() const noexcept { return m_sourceFormat.find(L'%') != String::npos; }

@@ -34,57 +34,82 @@ struct ArgumentRules
     std::optional<std::wstring_view> ownPrefix;
 };
 
-/// Takes a conversion that follows its "%" and gives it back with the prefix that the rules want; nothing when the
-/// rules do not allow it.
-std::optional<std::wstring> TakeConversion(std::wstring_view& rest, const ArgumentRules& rules)
+/// A format made to fit one argument, with what its conversion names.
+struct FittedFormat
+{
+    std::wstring format;
+    std::wstring_view namedPrefix;
+    wchar_t conversion = 0;
+};
+
+/// Takes a conversion that follows its "%" and writes it with the prefix that the rules want; false when the rules do
+/// not allow it.
+bool TakeConversion(std::wstring_view& rest, const ArgumentRules& rules, FittedFormat& fitted)
 {
     const std::wstring_view start = rest;
     TakeRun(rest, L"-+ #0");
     if (!TakeSize(rest) || (TakeOne(rest, L".") && !TakeSize(rest)))
-        return std::nullopt;
+        return false;
     const std::wstring_view flagsAndSizes = start.substr(0, start.size() - rest.size());
     const std::wstring_view prefix = TakeRun(rest, L"hlLI2346");
     const wchar_t conversion = TakeOne(rest, rules.conversions);
     if (std::ranges::count(rules.lengthPrefixes, prefix) == 0 || !conversion)
-        return std::nullopt;
-    return std::wstring(flagsAndSizes) + std::wstring(rules.ownPrefix.value_or(prefix)) + conversion;
+        return false;
+    fitted.format += std::wstring(flagsAndSizes) + std::wstring(rules.ownPrefix.value_or(prefix)) + conversion;
+    fitted.namedPrefix = prefix;
+    fitted.conversion = conversion;
+    return true;
 }
 
-/// The format made to fit one argument; nothing when it holds more than one conversion or one that does not fit.
-std::optional<std::wstring> FitToOneArgument(std::wstring_view rest, const ArgumentRules& rules)
+/// Nothing when the format holds more than one conversion or one that does not fit.
+std::optional<FittedFormat> FitToOneArgument(std::wstring_view rest, const ArgumentRules& rules)
 {
-    std::wstring fitted;
+    FittedFormat fitted;
     int conversions = 0;
     for (std::size_t percent = rest.find(L'%'); percent != rest.npos; percent = rest.find(L'%'))
     {
-        fitted += rest.substr(0, percent + 1);
+        fitted.format += rest.substr(0, percent + 1);
         rest.remove_prefix(percent + 1);
         if (TakeOne(rest, L"%"))
         {
-            fitted += L'%';
+            fitted.format += L'%';
             continue;
         }
-        const std::optional<std::wstring> conversion = ++conversions == 1 ? TakeConversion(rest, rules) : std::nullopt;
-        if (!conversion)
+        if (++conversions > 1 || !TakeConversion(rest, rules, fitted))
             return std::nullopt;
-        fitted += *conversion;
     }
-    return fitted += rest;
+    fitted.format += rest;
+    return fitted;
+}
+
+/// What `printf` makes of a value that the format reads as a short or a char, back at the value's own width.
+template <std::integral T>
+T NarrowAsNamed(T value, const FittedFormat& fitted) noexcept
+{
+    const bool isSigned = fitted.conversion == L'd' || fitted.conversion == L'i';
+    if (fitted.namedPrefix == L"h")
+        return isSigned ? static_cast<T>(static_cast<std::int16_t>(value))
+                        : static_cast<T>(static_cast<std::uint16_t>(value));
+    if (fitted.namedPrefix == L"hh")
+        return isSigned ? static_cast<T>(static_cast<std::int8_t>(value))
+                        : static_cast<T>(static_cast<std::uint8_t>(value));
+    return value;
 }
 
 /// Not with `FormatString`: Wine's wide `printf` overruns its heap block for an integer of more than 22 places.
 template <std::integral T>
 std::optional<String> PrintInteger(T value, const String& format)
 {
-    // Any length that the format names is read as the argument's own, which `printf` knows only from its prefix.
+    // A short or a char is narrowed as `printf` would; any longer length that the format names is read as the
+    // argument's own, which `printf` knows only from its prefix.
     const ArgumentRules rules = {
         {L"", L"hh", L"h", L"l", L"ll", L"I32", L"I64"}, L"diouxX", sizeof(T) == sizeof(std::int64_t) ? L"ll" : L""};
-    const std::optional<std::wstring> fitted = FitToOneArgument(format.c_str(), rules);
+    const std::optional<FittedFormat> fitted = FitToOneArgument(format.c_str(), rules);
     if (!fitted)
         return std::nullopt;
     // The conversion's own characters leave room for a sign or a "0x".
-    std::wstring text(fitted->length() + kLargestSize + 1, L'\0');
-    __mingw_snwprintf(text.data(), text.size(), fitted->c_str(), value);
+    std::wstring text(fitted->format.length() + kLargestSize + 1, L'\0');
+    __mingw_snwprintf(text.data(), text.size(), fitted->format.c_str(), NarrowAsNamed(value, *fitted));
     return String(text.c_str());
 }
 
@@ -130,10 +155,10 @@ std::optional<String> PrintNumber(std::int64_t value, const String& format)
 
 std::optional<String> PrintNumber(double value, const String& format)
 {
-    const std::optional<std::wstring> fitted = FitToOneArgument(format.c_str(), {{L"", L"l", L"L"}, L"eEfgG"});
+    const std::optional<FittedFormat> fitted = FitToOneArgument(format.c_str(), {{L"", L"l", L"L"}, L"eEfgG"});
     if (!fitted)
         return std::nullopt;
-    String text = FormatString(fitted->c_str(), value);
+    String text = FormatString(fitted->format.c_str(), value);
     std::ranges::replace(text, L',', L'.');
     return text;
 }

@@ -11,8 +11,8 @@
 namespace DataCache
 {
 
-/// Prints with a `printf` format; nothing when its conversions do not fit the one value. An integer is printed at its
-/// own width, whatever length the format names.
+/// Prints with a `printf` format; nothing when its conversions do not fit the one value. An integer is narrowed to the
+/// short or char that "h" or "hh" names, and otherwise printed at its own width, whatever length the format names.
 std::optional<String> PrintNumber(std::int32_t value, const String& format);
 std::optional<String> PrintNumber(std::int64_t value, const String& format);
 /// Every comma becomes a point.

@@ -60,15 +60,4 @@ constexpr std::size_t ElementSize(cValTypDa type) noexcept
     return size;
 }
 
-/// The value that a number converts as: the bits of an `eU64Da` element count as a signed number, except where the
-/// converter makes a text or a double of it.
-template <NumericElement T>
-constexpr auto NumericValue(T element) noexcept
-{
-    if constexpr (std::is_same_v<T, std::uint64_t>)
-        return static_cast<std::int64_t>(element);
-    else
-        return element;
-}
-
 } // namespace DataCache

@@ -241,7 +241,7 @@ T ValueArray::GetNumber(int index) const
     std::optional<T> number;
     VisitElementType(m_type, [&]<class Stored>(std::type_identity<Stored>) {
         if constexpr (NumericElement<Stored>)
-            number = ConvertNumber<T>(NumericValue(static_cast<const Stored*>(m_data)[index]));
+            number = ConvertNumber<T>(static_cast<const Stored*>(m_data)[index]);
     });
     if (!number)
         throw eTypeMismatchDa;

@@ -154,6 +154,12 @@ DataTypeCode CDataBaseIF::GetAttributeTypeCode(const ToEntityDa* entity, const S
     return attribute ? TypeCodeOf(attribute->type) : eTypeUnknown;
 }
 
+cValTypDa CDataBaseIF::GetAttributeValueType(const ToEntityDa* entity, const String& name) const
+{
+    const AttributeDa* attribute = FindAttribute(entity, name);
+    return attribute ? attribute->type : eNoTypeDa;
+}
+
 cAggrTypDa CDataBaseIF::GetAttributeAggregation(const ToEntityDa* entity, const String& name) const
 {
     const AttributeDa* attribute = FindAttribute(entity, name);

@@ -123,6 +123,8 @@ public:
     [[nodiscard]] int GetEntityAttributes(const String& entityName, std::vector<AttributeListEntry>& attributes) const;
     bool AttributeExists(const ToEntityDa* entity, const String& name) const;
     DataTypeCode GetAttributeTypeCode(const ToEntityDa* entity, const String& name) const;
+    /// The data cache's own type, which may have no `DataTypeCode`; `eNoTypeDa` when there is no such attribute.
+    DataCache::cValTypDa GetAttributeValueType(const ToEntityDa* entity, const String& name) const;
     DataCache::cAggrTypDa GetAttributeAggregation(const ToEntityDa* entity, const String& name) const;
 
     /// A `DataTypeCode` or a `NodeKind`; 0 for an unknown name.

@@ -2,6 +2,30 @@
 
 #include "resources/browser/Images.h"
 
+namespace
+{
+
+/// A type of the data cache that has no code of the browser's own, and what the trees show of it.
+struct UncodedType
+{
+    DataCache::cValTypDa type;
+    const wchar_t* name;
+    /// The code whose icon it has.
+    DataTypeCode look;
+};
+
+constexpr UncodedType kUncodedTypes[] = {{DataCache::eU64Da, L"eU64Da", eTypeInt64}};
+
+/// Null unless the attribute's type is one of those.
+const UncodedType* FindUncodedType(const CDataBaseIF& dataBase, const ToInstDa* instance, const String& attribute)
+{
+    const DataCache::cValTypDa type = dataBase.GetAttributeValueType(dataBase.GetEntityOfInstance(instance), attribute);
+    const UncodedType* found = std::ranges::find(kUncodedTypes, type, &UncodedType::type);
+    return found != std::end(kUncodedTypes) ? found : nullptr;
+}
+
+} // namespace
+
 std::vector<String> CNodeFacts::RelatedEntityNames(const ToInstDa* instance, const String& reference) const
 {
     std::vector<String> names;
@@ -45,7 +69,11 @@ String CNodeFacts::GetAttributeTypeText(const ToInstDa* instance, const String& 
         return {};
 
     String text;
-    if (const DataTypeCode type = m_dataBase.GetAttributeTypeCode(entity, attribute); type != eTypeReference)
+    const DataTypeCode type = m_dataBase.GetAttributeTypeCode(entity, attribute);
+    const UncodedType* uncoded = type == eTypeUnknown ? FindUncodedType(m_dataBase, instance, attribute) : nullptr;
+    if (uncoded)
+        text = uncoded->name;
+    else if (type != eTypeReference)
         text = CDataBaseIF::GetTypeName(type);
     else
     {
@@ -121,7 +149,11 @@ void CNodeFacts::DescribeInstance(const CBrowseNode& node, CTreeItemInfo& info)
 void CNodeFacts::DescribeMeta(const CBrowseNode& node, CTreeItemInfo& info) const
 {
     const ToInstDa* element = node.GetElement();
-    info.image = element ? m_config.GetBrowseMetaIcon(element) : m_config.GetDefaultIcon(node.GetKind());
+    int look = node.GetKind();
+    if (const UncodedType* uncoded =
+            look == eKindUnknown ? FindUncodedType(m_dataBase, node.GetInstance(), String(node.text)) : nullptr)
+        look = uncoded->look;
+    info.image = element ? m_config.GetBrowseMetaIcon(element) : m_config.GetDefaultIcon(look);
     info.extraValue = info.image;
 
     ToInstDa* const owner[] = {node.GetInstance()};

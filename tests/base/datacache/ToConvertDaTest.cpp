@@ -129,7 +129,7 @@ TEST_F(Converter, ChecksRangesAndSigns)
     EXPECT_EQ(Convert<std::uint8_t>(std::int16_t{-1}), kFails);
     EXPECT_EQ(Convert<std::int16_t>(32768), kFails);
     EXPECT_EQ(Convert<std::int32_t>(std::int64_t{INT32_MIN}), INT32_MIN);
-    EXPECT_EQ(Convert<std::int32_t>(UINT64_MAX), -1);
+    EXPECT_EQ(Convert<std::int32_t>(std::uint64_t{4000000000}), kFails);
     EXPECT_EQ(Convert<std::uint64_t>(std::int16_t{-1}), UINT64_MAX);
     EXPECT_EQ(Convert<std::int16_t>(std::int8_t{-5}), -5);
     EXPECT_EQ(Convert<std::int32_t>(std::uint16_t{65535}), 65535);
@@ -150,30 +150,57 @@ TEST_F(Converter, ChecksRangesAndSigns)
     EXPECT_EQ(Convert<TimeStamp>(TimeStamp()), kFails);
 }
 
-TEST_F(Converter, AUint64AboveTheSignedRangeKeepsItsSignAsTextAndAsADouble)
+TEST_F(Converter, A64BitIntegerWritesItsOwnDigitsWithTheDefaultPicture)
+{
+    const std::pair<std::int64_t, const wchar_t*> signedCases[] = {
+        {9007199254740993, L"9007199254740993"},
+        {INT64_MIN, L"-9223372036854775808"},
+        {-7, L"-7"},
+    };
+    for (const auto& [value, text] : signedCases)
+        EXPECT_EQ(Write(value), text) << value;
+    const std::pair<std::uint64_t, const wchar_t*> unsignedCases[] = {
+        {UINT64_MAX, L"18446744073709551615"},
+        {std::uint64_t{1} << 63, L"9223372036854775808"},
+        {(std::uint64_t{1} << 63) - 1, L"9223372036854775807"},
+        {0, L"0"},
+    };
+    for (const auto& [value, text] : unsignedCases)
+        EXPECT_EQ(Write(value), text) << value;
+    EXPECT_EQ(Write(ToConvertDa::GetNoValue<std::uint64_t>()), L"NoValue");
+
+    // Any other picture writes the nearest double.
+    EXPECT_EQ(Write(std::int64_t{9007199254740993}, L"DDDD"), L"9007199254740992");
+    EXPECT_EQ(Write(UINT64_MAX, L"ZZZZ"), L"18446744073709551616");
+}
+
+TEST_F(Converter, AUint64AboveTheSignedRangeConvertsAsTheNumberItIs)
 {
     const struct
     {
         std::uint64_t value;
-        const wchar_t* text;
         double number;
+        float single;
     } cases[] = {
         // The nearest double to 2^64 - 1 is 2^64 itself.
-        {UINT64_MAX, L"18446744073709551616", 18446744073709551616.0},
-        {std::uint64_t{1} << 63, L"9223372036854775808", 9223372036854775808.0},
-        {(std::uint64_t{1} << 63) - 1, L"9223372036854775808", 9223372036854775808.0},
-        {7, L"7", 7.0},
+        {UINT64_MAX, 18446744073709551616.0, 18446744073709551616.0f},
+        {std::uint64_t{1} << 63, 9223372036854775808.0, 9223372036854775808.0f},
+        {7, 7.0, 7.0f},
     };
-    for (const auto& [value, text, number] : cases)
+    for (const auto& [value, number, single] : cases)
     {
-        EXPECT_EQ(Write(value), text) << value;
         EXPECT_EQ(Convert<double>(value), number) << value;
+        EXPECT_EQ(Convert<float>(value), single) << value;
+        EXPECT_EQ(Convert<TimeStamp>(value), TimeStamp(number)) << value;
     }
-    EXPECT_EQ(Write(ToConvertDa::GetNoValue<std::uint64_t>()), L"NoValue");
+    EXPECT_GT(Convert<TimeStamp>(std::uint64_t{1} << 63), kMayFourth);
 
-    // The other rules still take the bits as they are.
+    EXPECT_EQ(Convert<std::int16_t>(UINT64_MAX), kFails);
+    EXPECT_EQ(Convert<std::int32_t>(std::uint64_t{1} << 63), kFails);
+    EXPECT_EQ(Convert<std::uint8_t>(std::uint64_t{200}), 200);
+    // Between the two 64-bit types the bits are copied.
     EXPECT_EQ(Convert<std::int64_t>(UINT64_MAX), -1);
-    EXPECT_EQ(Convert<std::int16_t>(UINT64_MAX), -1);
+    EXPECT_EQ(Convert<std::uint64_t>(std::int64_t{-1}), UINT64_MAX);
     EXPECT_EQ(Convert<std::uint64_t>(9223372036854775808.0), kFails);
     EXPECT_EQ(Read<std::uint64_t>(L"18446744073709551616"), kFails);
 }
@@ -245,16 +272,32 @@ TEST_F(Converter, PrintsAnIntegerAtItsOwnWidthWhateverLengthTheFormatNames)
     EXPECT_EQ(Write(std::int64_t{-1}, L"%x"), L"ffffffffffffffff");
     EXPECT_EQ(Write(std::int64_t{-1}, L"%u"), L"18446744073709551615");
     EXPECT_EQ(Write(std::int64_t{-5000000000}, L"[%+i]"), L"[-5000000000]");
-    EXPECT_EQ(Write(std::int64_t{5000000000}, L"%hd"), L"5000000000");
     EXPECT_EQ(Write(std::int64_t{-1}, L"%#.255lX"), L"0X" + std::wstring(239, L'0') + std::wstring(16, L'F'));
     EXPECT_EQ(Write(std::uint64_t{1} << 40, L"%o"), L"20000000000000");
     EXPECT_EQ(Write(std::uint64_t{1} << 63, L"%I32u"), L"9223372036854775808");
 
     EXPECT_EQ(Write(42, L"%lld"), L"42");
     EXPECT_EQ(Write(-1, L"%I64x"), L"ffffffff");
-    EXPECT_EQ(Write(100000, L"%hd"), L"100000");
-    EXPECT_EQ(Write(std::int16_t{-2}, L"%hhu"), L"4294967294");
     EXPECT_EQ(Write(std::uint8_t{8}, L"%lo"), L"10");
+}
+
+TEST_F(Converter, PrintsAnIntegerNarrowedToTheShortOrCharThatItsFormatNames)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"%hd", L"-31072"}, {L"%hhd", L"-96"}, {L"%hu", L"34464"},          {L"%hhu", L"160"},
+        {L"%hx", L"86a0"},   {L"%hhX", L"A0"},  {L"[%+8hi]", L"[  -31072]"}, {L"%ho", L"103240"},
+    };
+    for (const auto& [format, text] : cases)
+    {
+        EXPECT_EQ(Write(100000, format), text) << format;
+        EXPECT_EQ(Write(std::int64_t{100000}, format), text) << format;
+        EXPECT_EQ(Write(std::uint64_t{100000}, format), text) << format;
+    }
+    EXPECT_EQ(Write(std::int64_t{5000000000}, L"%hd"), L"-3584");
+    EXPECT_EQ(Write(UINT64_MAX, L"%hhd"), L"-1");
+    EXPECT_EQ(Write(std::int16_t{-2}, L"%hhu"), L"254");
+    EXPECT_EQ(Write(-1, L"%hu"), L"65535");
+    EXPECT_EQ(Write(std::uint8_t{200}, L"%hhi"), L"-56");
 }
 
 TEST_F(Converter, PrintsTimesWithPercentFormatsButReportsThem)

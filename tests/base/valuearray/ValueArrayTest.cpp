@@ -154,7 +154,11 @@ TEST(ValueArray, NumbersKeepTheirLowBits)
     EXPECT_EQ(ArrayOf({0, 300}).GetNumber<std::uint8_t>(1), 44);
     EXPECT_EQ(ArrayOf({-1}).GetNumber<std::int64_t>(), -1);
     EXPECT_EQ(ArrayOf({UINT32_MAX}).GetNumber<std::int64_t>(), 4294967295);
-    EXPECT_EQ(ArrayOf({UINT64_MAX}).GetNumber<double>(), -1);
+    // A uint64 at or above 2^63 is the number it is; only its low bits are taken as they are.
+    EXPECT_EQ(ArrayOf({UINT64_MAX}).GetNumber<double>(), 18446744073709551616.0);
+    EXPECT_EQ(ArrayOf({std::uint64_t{1} << 63}).GetNumber<float>(), 9223372036854775808.0f);
+    EXPECT_EQ(ArrayOf({UINT64_MAX}).GetNumber<std::int64_t>(), -1);
+    EXPECT_EQ(ArrayOf({UINT64_MAX}).GetNumber<std::int16_t>(), -1);
     EXPECT_EQ(ArrayOf<std::int8_t>({-1}).GetNumber<std::uint16_t>(), 65535);
     EXPECT_EQ(ArrayOf({-1.9}).GetNumber<std::int32_t>(), -1);
     EXPECT_EQ(ArrayOf({0x1p32 + 5}).GetNumber<std::int32_t>(), 5);

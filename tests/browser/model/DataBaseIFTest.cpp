@@ -260,16 +260,21 @@ TEST_F(Gateway, AFilterFileThatFailsLeavesTheFilters)
 TEST_F(Gateway, AUint64IsShownInTheStoresPrintfFormatWhateverLengthItNames)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"%x", L"ff"},
-        {L"[%5d]", L"[  255]"},
-        {L"%hu", L"255"},
-        {L"%lX", L"FF"},
+        {L"%x", L"186a0"},
+        {L"[%7d]", L"[ 100000]"},
+        {L"%lX", L"186A0"},
+        {L"%lld", L"100000"},
+        // A short or a char is what printf makes of the number.
+        {L"%hd", L"-31072"},
+        {L"%hu", L"34464"},
+        {L"%hhd", L"-96"},
+        {L"%hhu", L"160"},
     };
     for (const auto& [format, text] : cases)
     {
         Open(L"format uint64 \"" + std::wstring(format) + LR"("
             entity E { name: string  u: uint64 }
-            E@1 { name = a  u = 255 })");
+            E@1 { name = a  u = 100000 })");
         EXPECT_EQ(Text(L"E", 1, L"u"), text) << format;
     }
     Open(LR"(format uint64 "%u"  entity E { name: string  u: uint64 }  E@1 { name = a  u = 18446744073709551615 })");

@@ -1,6 +1,7 @@
 #include "ViewTest.h"
 
 #include "resources/browser/Images.h"
+#include "support/Screen.h"
 
 class ViewPaging : public ViewTest
 {
@@ -121,27 +122,47 @@ TEST_F(ViewPaging, TheDefaultDefinitionShowsEveryAttribute)
     EXPECT_EQ(Shown(), shown);
 }
 
-TEST_F(ViewPaging, AUint64AboveTheSignedRangeShowsItsOwnValue)
+TEST_F(ViewPaging, A64BitIntegerShowsItsOwnDigitsTypeAndIcon)
 {
-    cache = MakeCache(LR"(entity E { name: string  u: uint64 }
-        E@1 { name = max  u = 18446744073709551615 }
-        E@2 { name = half  u = 9223372036854775808 }
-        E@3 { name = seven  u = 7 }
-        E@4 { name = none  u = NoValue })");
+    cache = MakeCache(LR"(entity E { name: string  u: uint64  i: int64 }
+        E@1 { name = max  u = 18446744073709551615  i = 9007199254740993 }
+        E@2 { name = half  u = 9223372036854775808  i = -9223372036854775808 }
+        E@3 { name = seven  u = 7  i = -7 }
+        E@4 { name = none  u = NoValue  i = NoValue })");
     view->ToggleMetaInfo();
+    view->SetShowTypeInfo(true);
+    view->SetShowValueInfo(true);
     Open(L"", {.global = L"globaloptions = SHOW_ALL_ATTRIBUTES_RECURSIVE"});
 
-    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"E/max/u", L"18446744073709551616"},
-        {L"E/half/u", L"9223372036854775808"},
-        {L"E/seven/u", L"7"},
-        {L"E/none/u", L"NOVALUE"},
-    };
-    for (const auto& [path, value] : cases)
+    struct Case
     {
-        Expand(std::wstring_view(path).substr(0, std::wstring_view(path).rfind(L'/')));
-        EXPECT_EQ(Node(path)->record->valueText, value) << path;
+        const wchar_t* path;
+        const wchar_t* type;
+        const wchar_t* value;
+        int image;
+    };
+    const Case cases[] = {
+        {L"E/max/u", L"eU64Da", L"18446744073709551615", eImageInt64},
+        {L"E/max/i", L"eI64Da", L"9007199254740993", eImageInt64},
+        {L"E/half/u", L"eU64Da", L"9223372036854775808", eImageInt64},
+        {L"E/half/i", L"eI64Da", L"-9223372036854775808", eImageInt64},
+        {L"E/seven/u", L"eU64Da", L"7", eImageInt64},
+        {L"E/none/u", L"eU64Da", L"NOVALUE", eImageInt64},
+    };
+    const widgets::TreeColumns& columns = Tree().Columns();
+    for (const Case& expected : cases)
+    {
+        const std::wstring_view path = expected.path;
+        Expand(path.substr(0, path.rfind(L'/')));
+        const CTreeNodeRecord& record = *Node(path)->record;
+        const widgets::TreeItem item = record.In(Pane::UpperTree).item;
+        EXPECT_EQ(Tree().GetItemText(item, columns.Find(CInstTree::eTypeColumn)), std::wstring_view(expected.type))
+            << expected.path;
+        EXPECT_EQ(Tree().GetItemText(item, columns.Find(CInstTree::eValueColumn)), std::wstring_view(expected.value))
+            << expected.path;
+        EXPECT_EQ(record.image, expected.image) << expected.path;
     }
+    Photograph(L"view-64-bit-integers");
 }
 
 TEST_F(ViewPaging, MetaInformationComesAndGoesAroundTheInstances)

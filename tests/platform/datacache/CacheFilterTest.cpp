@@ -95,11 +95,11 @@ TEST_F(CacheFilter, StoredMarkersSinglesAndLargeIntegersCompareAsAUserExpects)
 
 TEST_F(CacheFilter, AUint64AboveTheSignedRangeIsNoNegativeNumber)
 {
-    m_cache = MakeCache(LR"(entity E { name: string  u: uint64 }
-        E@1 { name = seven  u = 7 }
-        E@2 { name = max  u = 18446744073709551615 }
-        E@3 { name = none  u = NoValue }
-        E@4 { name = half  u = 9223372036854775808 })");
+    m_cache = MakeCache(LR"(entity E { name: string  u: uint64  s: string  t: time }
+        E@1 { name = seven  u = 7  s = "7"  t = 2008-01-01 }
+        E@2 { name = max  u = 18446744073709551615  s = "18446744073709551615" }
+        E@3 { name = none  u = NoValue  s = "-1" }
+        E@4 { name = half  u = 9223372036854775808  s = "9223372036854775808"  t = 1900-01-01 })");
     ExpectCases({
         {"E", "u > uint64 9223372036854775807", L"max half"},
         {"E", "u > int32 7", L"max half"},
@@ -107,6 +107,14 @@ TEST_F(CacheFilter, AUint64AboveTheSignedRangeIsNoNegativeNumber)
         {"E", "u <= uint64 9223372036854775808", L"seven half"},
         {"E", "u = uint64 18446744073709551615", L"max"},
         {"E", "u like string 1844*", L"max"},
+        // A number given as text matches by its digits.
+        {"E", "u like string 18446744073709551615", L"max"},
+        {"E", "u = string 18446744073709551615", L"max"},
+        {"E", "u like string [7, 9223372036854775808]", L"seven half"},
+        // Compared with a text or a time, the operand is the number it is.
+        {"E", "s = uint64 [18446744073709551615, 9223372036854775808]", L"max half"},
+        {"E", "t < uint64 9223372036854775808", L"seven half"},
+        {"E", "t > uint64 18446744073709551615", L""},
     });
 }
 

@@ -231,6 +231,13 @@ TEST(RuntimeChannelSort, AUint64AboveTheSignedRangeSortsAfterTheSmallerValues)
     EXPECT_EQ(Names(groups), L"none seven half max");
     groups->SortByPath(L"serial", true);
     EXPECT_EQ(Names(groups), L"max half seven none");
+
+    // What the elements give their scripts is in the same order.
+    const std::pair<int, double> serials[] = {{1, 18446744073709551616.0}, {2, 9223372036854775808.0}, {3, 7.0}};
+    for (const auto& [id, serial] : serials)
+        EXPECT_EQ(Query<IValueAccess>(InstanceObject(store, L"Group", id)->FindAttribute(L"serial"))->GetDouble(0),
+                  serial)
+            << id;
 }
 
 /// At the square of this size the test would not end.
