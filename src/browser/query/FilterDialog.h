@@ -24,5 +24,5 @@ private:
     /// False when the user would rather not lose what the filter file holds.
     bool Save();
     void ShowFileName();
-    void ShowError(UINT text, UINT caption) const;
+    void ShowError(const String& text, UINT caption) const;
 };
