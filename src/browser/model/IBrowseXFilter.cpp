@@ -178,7 +178,7 @@ int CIBrowseXFilter::RunDialog(QueryMode mode)
     const std::optional<String> fileBeforeLoad = std::exchange(m_fileBeforeLoad, std::nullopt);
     if (result != eQueryOk)
     {
-        // The filters in force are those from before the dialog, and so must be the file that OK would write to.
+        // Cancel keeps the filters from before the dialog, and with them the file that they came from.
         if (fileBeforeLoad)
             m_dataBase->SetFilterFileName(*fileBeforeLoad);
         return result;
@@ -253,7 +253,8 @@ bool CIBrowseXFilter::SaveToFile(const QueryDialogData& dialog)
 {
     const CStoreFiltersGuard restore(*m_dataBase);
     const ScopedValue keepFilters(m_filters, m_filters);
-    static_cast<void>(SetFiltersToSave(dialog));
+    if (SetFiltersToSave(dialog).refused)
+        return false;
     return m_view->LoadSaveFilterFile(false) == eBrowserOk;
 }
 
