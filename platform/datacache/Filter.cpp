@@ -15,10 +15,24 @@ bool IsOperator(cSelOpDa code) noexcept
     return (code >= eEqualDa && code <= eOutsideDa) || code == eLikeDa;
 }
 
-/// The elements as an operand of "and": in a group when they hold an "or", which would bind less closely.
+/// Whether an "or" joins the elements outside any group, where it would bind less closely than an "and" beside them.
+bool HasOuterAlternative(std::span<const FilterElementDa> elements) noexcept
+{
+    int depth = 0;
+    for (const FilterElementDa& element : elements)
+    {
+        depth += element.code == eOpenGroupDa ? 1 : element.code == eCloseGroupDa ? -1 : 0;
+        if (depth == 0 && element.code == eOrDa)
+            return true;
+    }
+    return false;
+}
+
+/// The elements as an operand of "and": in a group when they need one. A group more would make the filter deeper each
+/// time that it is joined, until the data cache refused it.
 void AppendOperand(std::vector<FilterElementDa>& elements, std::span<const FilterElementDa> operand)
 {
-    const bool grouped = std::ranges::find(operand, eOrDa, &FilterElementDa::code) != operand.end();
+    const bool grouped = HasOuterAlternative(operand);
     if (grouped)
         elements.push_back({eOpenGroupDa, std::nullopt});
     elements.insert(elements.end(), operand.begin(), operand.end());

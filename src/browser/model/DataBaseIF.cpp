@@ -181,6 +181,9 @@ int CDataBaseIF::LoadSaveFilters(bool load)
     if (!m_cache)
         return eBrowserFilterFileFailed;
     const cErrCodeDa status = load ? m_cache->LoadFilters(m_filterFileName) : m_cache->SaveFilters(m_filterFileName);
+    // Other reads of the cache replace its explanation.
+    if (load)
+        m_filterFileError = status == eOkDa ? String() : m_cache->GetLoadError();
     return status == eOkDa ? eBrowserOk : eBrowserFilterFileFailed;
 }
 

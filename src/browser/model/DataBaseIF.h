@@ -175,6 +175,8 @@ public:
     void RemoveAllFilters() noexcept;
     /// A failure leaves the filters as they were.
     [[nodiscard]] int LoadSaveFilters(bool load);
+    /// Why the filter file could not be read the last time: the reader's line, or the system's reason.
+    const String& GetFilterFileError() const noexcept { return m_filterFileError; }
 
 private:
     int OpenFile(const String& path, const wchar_t* requiredType);
@@ -198,6 +200,7 @@ private:
     String m_dataStoreName;
     String m_filterFileName;
     String m_refreshError;
+    String m_filterFileError;
     bool m_convertNames = false;
     bool m_clientFiltering = false;
     std::unique_ptr<ToSource> m_source;

@@ -22,22 +22,23 @@ ToFilterDa FilterOf(std::span<const FilterElementDa> elements)
     return filter;
 }
 
-/// The criterion, when the part is one on the entity's own attribute and holds as it reads.
-const ToSelectCriterionDa* PlainCriterion(const ToFilterDa& part)
+/// The criterion, when the part is one on a listed attribute of the entity's own and holds as it reads.
+const ToSelectCriterionDa* PlainCriterion(const ToFilterDa& part, const ListedAttributes& listed)
 {
     const std::span<const FilterElementDa> elements = part.GetFilterElements();
-    if (elements.size() != 1 || !elements.front().criterion || elements.front().criterion->IsOverRelation())
+    if (elements.size() != 1 || !elements.front().criterion || elements.front().criterion->IsOverRelation() ||
+        !listed.contains(elements.front().criterion->GetLongAttributeName()))
         return nullptr;
     return &*elements.front().criterion;
 }
 
 /// The parts that the dialogs show, by the attribute.
-std::map<String, std::size_t> ShownParts(const std::vector<ToFilterDa>& parts)
+std::map<String, std::size_t> ShownParts(const std::vector<ToFilterDa>& parts, const ListedAttributes& listed)
 {
     std::map<String, std::size_t> shown;
     for (std::size_t index = 0; index < parts.size(); ++index)
     {
-        if (const ToSelectCriterionDa* criterion = PlainCriterion(parts[index]))
+        if (const ToSelectCriterionDa* criterion = PlainCriterion(parts[index], listed))
             shown.emplace(criterion->GetLongAttributeName(), index);
     }
     return shown;
@@ -101,11 +102,11 @@ std::vector<ToFilterDa> SplitConjuncts(const ToFilterDa& filter)
     return parts;
 }
 
-ToFilterDa ShownPart(const ToFilterDa& filter)
+ToFilterDa ShownPart(const ToFilterDa& filter, const ListedAttributes& listed)
 {
     const std::vector<ToFilterDa> parts = SplitConjuncts(filter);
     std::map<std::size_t, String> inOrder;
-    for (const auto& [attribute, index] : ShownParts(parts))
+    for (const auto& [attribute, index] : ShownParts(parts, listed))
         inOrder.emplace(index, attribute);
 
     ToFilterDa shown;
@@ -114,7 +115,8 @@ ToFilterDa ShownPart(const ToFilterDa& filter)
     return shown;
 }
 
-std::optional<ToFilterDa> MergeEdit(const std::optional<ToFilterDa>& given, const std::optional<ToFilterDa>& edited)
+std::optional<ToFilterDa> MergeEdit(const std::optional<ToFilterDa>& given, const std::optional<ToFilterDa>& edited,
+                                    const ListedAttributes& listed)
 {
     if (!given)
         return edited;
@@ -126,11 +128,11 @@ std::optional<ToFilterDa> MergeEdit(const std::optional<ToFilterDa>& given, cons
         editedCriteria.emplace(criterion->GetLongAttributeName(), criterion);
 
     const std::vector<ToFilterDa> parts = SplitConjuncts(*given);
-    const std::map<String, std::size_t> shown = ShownParts(parts);
+    const std::map<String, std::size_t> shown = ShownParts(parts, listed);
     ToFilterDa merged;
     for (std::size_t index = 0; index < parts.size(); ++index)
     {
-        const ToSelectCriterionDa* criterion = PlainCriterion(parts[index]);
+        const ToSelectCriterionDa* criterion = PlainCriterion(parts[index], listed);
         const auto place = criterion ? shown.find(criterion->GetLongAttributeName()) : shown.end();
         if (place == shown.end() || place->second != index)
             merged.AddConjunct(parts[index]);

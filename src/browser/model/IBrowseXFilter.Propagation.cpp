@@ -34,11 +34,20 @@ void CIBrowseXFilter::ApplyFilterDialog()
     PropagateRootFilters();
 }
 
-bool CIBrowseXFilter::PropagateRootFilters()
+CIBrowseXFilter::SaveCheck CIBrowseXFilter::PropagateRootFilters()
 {
-    const bool kept = !WalkFromRoots().rewritten;
+    const Visited visited = WalkFromRoots();
     m_filters = CopyFiltersOf(m_config->GetListEntities());
-    return kept;
+    return {.keepsFileConditions = !visited.rewritten, .refused = visited.refused};
+}
+
+void CIBrowseXFilter::SetWalkedFilter(ToEntityDa& entity, const ToFilterDa& filter, Visited& visited)
+{
+    if (entity.SetFilter(filter) == eOkDa)
+        return;
+    entity.RemoveFilter();
+    if (!visited.refused)
+        visited.refused = &entity;
 }
 
 void CIBrowseXFilter::DropCarriedCriteria(EntityFilters& filters, const EntityFilters& given)
@@ -83,7 +92,7 @@ CIBrowseXFilter::Visited CIBrowseXFilter::WalkFromRoots()
         visited.elements.clear();
         ToFilterDa filter = FilterOf(*entity);
         PropagateFilters(root, *entity, filter, visited, Direction::Down);
-        ReplaceFilter(*entity, &filter);
+        SetWalkedFilter(*entity, filter, visited);
     }
     return visited;
 }
@@ -149,7 +158,7 @@ void CIBrowseXFilter::PropagateFilters(const ToInstDa* element, ToEntityDa& enti
                 visited.rewritten = true;
             }
             AppendRelatedCriteria(filter, relation, gathered);
-            ReplaceFilter(entity, &filter);
+            SetWalkedFilter(entity, filter, visited);
         }
     }
 }

@@ -61,6 +61,11 @@ String CIBrowseXFilter::GetFilterFileName() const
     return m_dataBase ? m_dataBase->GetFilterFileName() : String();
 }
 
+String CIBrowseXFilter::GetFilterFileError() const
+{
+    return m_dataBase ? m_dataBase->GetFilterFileError() : String();
+}
+
 String CIBrowseXFilter::GetEntityName(const ToEntityDa* entity) const
 {
     return m_dataBase ? m_dataBase->GetEntityName(entity) : String();
@@ -90,6 +95,17 @@ bool CIBrowseXFilter::FillAttributeNameList(const String& entityName, std::vecto
     }
     names.insert(names.begin(), comparable.rbegin(), comparable.rend());
     return true;
+}
+
+ListedAttributes CIBrowseXFilter::ListAttributes(const ToEntityDa* entity) const
+{
+    std::vector<String> names;
+    ListedAttributes listed;
+    if (!entity || !FillAttributeNameList(GetEntityName(entity), names))
+        return listed;
+    for (const String& name : names)
+        listed.insert(GetConvertedAttributeName(entity, name));
+    return listed;
 }
 
 bool CIBrowseXFilter::BuildSelectCriterion(ToSelectCriterionDa& criterion, const ToEntityDa* entity,

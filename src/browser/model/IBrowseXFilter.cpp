@@ -6,6 +6,7 @@
 #include "browser/model/ITNBConfig.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -22,13 +23,14 @@ FilterList ListOf(const EntityFilters& filters, std::span<ToEntityDa* const> ent
 }
 
 /// Those that have conditions.
-EntityFilters FiltersOf(const QueryDialogData& dialog)
+EntityFilters FiltersOf(const CIBrowseXFilter& owner, const QueryDialogData& dialog)
 {
     EntityFilters filters;
     for (std::size_t i = 0; i < dialog.entities.size() && i < dialog.filters.size(); ++i)
     {
         const std::optional<ToFilterDa> given = i < dialog.given.size() ? dialog.given[i] : std::nullopt;
-        const std::optional<ToFilterDa> filter = MergeEdit(given, dialog.filters[i]);
+        const std::optional<ToFilterDa> filter =
+            MergeEdit(given, dialog.filters[i], owner.ListAttributes(dialog.entities[i]));
         if (dialog.entities[i] && filter && filter->CountSelectCriterions() > 0)
             filters.emplace(dialog.entities[i], *filter);
     }
@@ -55,14 +57,16 @@ bool IsAbout(const QueryDialogData& dialog, const ToStructureDa* cache)
 }
 
 /// Gives the dialog what it can show of the filters, and the rest to keep; reads from them whether they were combined.
-void Fill(QueryDialogData& dialog, const EntityFilters& filters)
+void Fill(const CIBrowseXFilter& owner, QueryDialogData& dialog, const EntityFilters& filters)
 {
     dialog.given = ListOf(filters, dialog.entities);
     dialog.combine = AreFiltersCombined(dialog.given);
     dialog.filters.clear();
-    for (const std::optional<ToFilterDa>& given : dialog.given)
+    for (std::size_t i = 0; i < dialog.given.size(); ++i)
     {
-        std::optional<ToFilterDa> shown = given ? std::optional(ShownPart(*given)) : std::nullopt;
+        const std::optional<ToFilterDa>& given = dialog.given[i];
+        std::optional<ToFilterDa> shown =
+            given ? std::optional(ShownPart(*given, owner.ListAttributes(dialog.entities[i]))) : std::nullopt;
         if (shown && shown->CountSelectCriterions() == 0)
             shown.reset();
         dialog.filters.push_back(std::move(shown));
@@ -165,13 +169,20 @@ int CIBrowseXFilter::RunDialog(QueryMode mode)
     EntityFilters given = held;
     if (!searching)
         given.insert(m_otherFilters.begin(), m_otherFilters.end());
-    Fill(dialog, given);
+    Fill(*this, dialog, given);
 
     // The dialog's entities must outlast it, even if the host opens another store while it runs.
     const ComPtr<ToStructureDa> cache = m_dataBase->GetDataCache();
+    m_fileBeforeLoad.reset();
     const int result = m_view->RunQueryDialog(*this, dialog);
+    const std::optional<String> fileBeforeLoad = std::exchange(m_fileBeforeLoad, std::nullopt);
     if (result != eQueryOk)
+    {
+        // Cancel keeps the filters from before the dialog, and with them the file that they came from.
+        if (fileBeforeLoad)
+            m_dataBase->SetFilterFileName(*fileBeforeLoad);
         return result;
+    }
     if (cache != m_dataBase->GetDataCache())
         return eQueryCancelled;
 
@@ -179,7 +190,7 @@ int CIBrowseXFilter::RunDialog(QueryMode mode)
         m_view->ShowSearchList();
     else
         m_combine = dialog.combine;
-    held = FiltersOf(dialog);
+    held = FiltersOf(*this, dialog);
     // What an earlier walk carried along relations is not the user's, with or without combining.
     if (!searching)
         DropCarriedCriteria(held, GivenFiltersOf(dialog));
@@ -199,6 +210,7 @@ bool CIBrowseXFilter::ApplyDialogResult(const QueryDialogData& dialog)
         return true;
     if (!SaveToFile(dialog))
         return false;
+    m_fileBeforeLoad.reset();
     m_view->ActivateFilter(true);
     return true;
 }
@@ -209,28 +221,44 @@ bool CIBrowseXFilter::KeepsFileConditions(const QueryDialogData& dialog)
         return true;
     const CStoreFiltersGuard restore(*m_dataBase);
     const ScopedValue keepFilters(m_filters, m_filters);
-    return SetFiltersToSave(dialog);
+    return SetFiltersToSave(dialog).keepsFileConditions;
 }
 
-bool CIBrowseXFilter::SetFiltersToSave(const QueryDialogData& dialog)
+const ToEntityDa* CIBrowseXFilter::FindRefusedFilter(const QueryDialogData& dialog)
+{
+    if (!m_dataBase || !m_config || !IsAbout(dialog, m_dataBase->GetDataCache()))
+        return nullptr;
+    const CStoreFiltersGuard restore(*m_dataBase);
+    const ScopedValue keepFilters(m_filters, m_filters);
+    return SetFiltersToSave(dialog).refused;
+}
+
+CIBrowseXFilter::SaveCheck CIBrowseXFilter::SetFiltersToSave(const QueryDialogData& dialog)
 {
     EntityFilters filters = dialog.others;
-    for (auto& [entity, filter] : FiltersOf(dialog))
+    for (auto& [entity, filter] : FiltersOf(*this, dialog))
         filters.insert_or_assign(entity, std::move(filter));
     DropCarriedCriteria(filters, GivenFiltersOf(dialog));
+    // An entity would be left without a filter, and the file would be written without it.
+    for (const auto& [entity, filter] : filters)
+    {
+        if (filter.Validate(*entity) != DataCache::eOkDa)
+            return {.keepsFileConditions = true, .refused = entity};
+    }
     m_dataBase->SetEntityFilters(filters);
-    return !dialog.combine || PropagateRootFilters();
+    return dialog.combine ? PropagateRootFilters() : SaveCheck();
 }
 
 bool CIBrowseXFilter::SaveToFile(const QueryDialogData& dialog)
 {
     const CStoreFiltersGuard restore(*m_dataBase);
     const ScopedValue keepFilters(m_filters, m_filters);
-    static_cast<void>(SetFiltersToSave(dialog));
+    if (SetFiltersToSave(dialog).refused)
+        return false;
     return m_view->LoadSaveFilterFile(false) == eBrowserOk;
 }
 
-QueryResult CIBrowseXFilter::ApplyEntityFilters(QueryDialogData& dialog)
+QueryResult CIBrowseXFilter::ApplyEntityFilters(QueryDialogData& dialog, String& unreadable)
 {
     const String previousFile = GetFilterFileName();
     if (!m_dataBase || !ChooseFile(true))
@@ -244,9 +272,12 @@ QueryResult CIBrowseXFilter::ApplyEntityFilters(QueryDialogData& dialog)
     if (m_view->LoadSaveFilterFile(true) != eBrowserOk)
     {
         // OK would overwrite whatever the file holds.
+        unreadable = GetFilterFileName();
         m_dataBase->SetFilterFileName(previousFile);
         return eQueryFailed;
     }
-    Fill(dialog, m_dataBase->CopyEntityFilters());
+    if (!m_fileBeforeLoad)
+        m_fileBeforeLoad = previousFile;
+    Fill(*this, dialog, m_dataBase->CopyEntityFilters());
     return eQueryOk;
 }

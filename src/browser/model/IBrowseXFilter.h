@@ -2,6 +2,7 @@
 
 #include "browser/model/BrowseFilterView.h"
 #include "browser/model/DataBaseIF.h"
+#include "browser/model/FilterConjuncts.h"
 
 #include <map>
 #include <set>
@@ -54,9 +55,13 @@ public:
     /// False when saving the dialog's filters would lose conditions of the filter file that the dialog does not show:
     /// combining them replaces those on the entities' own relations where it carries others there.
     bool KeepsFileConditions(const QueryDialogData& dialog);
-    /// Lets the user choose a filter file, and loads it into the dialog alone. One that cannot be read does
-    /// not become the filter file.
-    QueryResult ApplyEntityFilters(QueryDialogData& dialog);
+    /// The entity whose filter the data cache would refuse once the dialog's conditions are joined with what it keeps
+    /// and, when combining, with what is carried there; null when there is none. Such a filter would be lost.
+    const ToEntityDa* FindRefusedFilter(const QueryDialogData& dialog);
+    /// Lets the user choose a filter file, and loads it into the dialog alone. One that cannot be read does not become
+    /// the filter file; `unreadable` then names it, and `GetFilterFileError` says why. A file that is loaded stays the
+    /// filter file only when the dialog is confirmed or saves to it.
+    QueryResult ApplyEntityFilters(QueryDialogData& dialog, String& unreadable);
     /// Lets the user choose the filter file to save to. False when cancelled.
     bool AskFilterFile();
     /// Names the filter file that `AskFilterFile` replaced, when nothing was saved to the new one.
@@ -64,11 +69,15 @@ public:
     void Help(unsigned context);
 
     String GetFilterFileName() const;
+    /// Why the filter file could not be read the last time.
+    String GetFilterFileError() const;
     String GetEntityName(const ToEntityDa* entity) const;
     String GetConvertedAttributeName(const ToEntityDa* entity, const String& attribute) const;
     DataTypeCode GetAttributeTypeCode(const ToEntityDa* entity, const String& attribute) const;
     /// Puts the attributes that can carry a condition at the head of `names`, last first.
     bool FillAttributeNameList(const String& entityName, std::vector<String>& names) const;
+    /// The store's names of those attributes, which are those that the dialogs give a row to.
+    ListedAttributes ListAttributes(const ToEntityDa* entity) const;
     /// False when the entity has no such attribute, or the operand is empty or no value of its type.
     bool BuildSelectCriterion(ToSelectCriterionDa& criterion, const ToEntityDa* entity, const String& attribute,
                               DataCache::cSelOpDa selectOperator, const String& operand) const;
@@ -87,6 +96,15 @@ private:
         std::map<const ToEntityDa*, std::set<String>> relations;
         /// A filter lost criteria over relations that were not carried there, and its "not", "or" and groups.
         bool rewritten = false;
+        /// The first entity that refused the filter that the walk made for it, and was left without one.
+        const ToEntityDa* refused = nullptr;
+    };
+
+    /// What saving the dialog's filters would do to them.
+    struct SaveCheck
+    {
+        bool keepsFileConditions = true;
+        const ToEntityDa* refused = nullptr;
     };
 
     enum class Direction
@@ -97,16 +115,16 @@ private:
 
     bool ChooseFile(bool load);
     bool SaveToFile(const QueryDialogData& dialog);
-    bool SetFiltersToSave(const QueryDialogData& dialog);
+    SaveCheck SetFiltersToSave(const QueryDialogData& dialog);
     void ApplyFilterDialog();
     void BuildSearchFilter();
-    /// False when a filter lost conditions that were not carried into it.
-    bool PropagateRootFilters();
+    SaveCheck PropagateRootFilters();
     Visited WalkFromRoots();
     /// Drops what earlier walks carried into the filters from the `given` ones, which the next walk carries anew.
     void DropCarriedCriteria(EntityFilters& filters, const EntityFilters& given);
     void PropagateFilters(const ToInstDa* element, ToEntityDa& entity, ToFilterDa& filter, Visited& visited,
                           Direction direction);
+    static void SetWalkedFilter(ToEntityDa& entity, const ToFilterDa& filter, Visited& visited);
     std::vector<const ToInstDa*> NeighboursOf(const ToInstDa* element, Direction direction) const;
     String RelationTo(const ToInstDa* neighbour, const ToInstDa* element, Direction direction) const;
     std::vector<ToEntityDa*> EntitiesBeyond(const ToEntityDa& entity, const String& relation) const;
@@ -124,6 +142,8 @@ private:
     EntityFilters m_searchFilters;
     /// Those of the entities that are not listed, as the filter file had them.
     EntityFilters m_otherFilters;
+    /// While a dialog runs, after it loaded a file that it has not saved to: the filter file from before.
+    std::optional<String> m_fileBeforeLoad;
     ToFilterDa m_searchFilter;
 };
 

@@ -168,7 +168,10 @@ void CInstTree::SwitchFilter()
     if (!on || !alive || View().IsFilterActive())
         return;
 
-    ShowMessageBox(Handle(), LoadText(IDS_QUERY_LOAD_FAILED), LoadText(IDS_TNB_LOAD_FILTER), MB_OK | MB_ICONERROR);
+    const CDataBaseIF& dataBase = *View().GetDataBase();
+    ShowMessageBox(Handle(),
+                   FormatText(IDS_QUERY_LOAD_FAILED, dataBase.GetFilterFileName(), dataBase.GetFilterFileError()),
+                   LoadText(IDS_TNB_LOAD_FILTER), MB_OK | MB_ICONERROR);
 }
 
 void CInstTree::EditSettings()

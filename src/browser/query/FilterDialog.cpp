@@ -47,11 +47,13 @@ bool CFilterDialog::OnCmdMsg(UINT id)
 
 void CFilterDialog::Load()
 {
-    const QueryResult result = BrowseFilter().ApplyEntityFilters(Data());
+    String unreadable;
+    const QueryResult result = BrowseFilter().ApplyEntityFilters(Data(), unreadable);
     if (result == eQueryOk)
         ShowData();
     else if (result == eQueryFailed)
-        ShowError(IDS_QUERY_LOAD_FAILED, IDS_TNB_LOAD_FILTER);
+        ShowError(FormatText(IDS_QUERY_LOAD_FAILED, unreadable, BrowseFilter().GetFilterFileError()),
+                  IDS_TNB_LOAD_FILTER);
     ShowFileName();
 }
 
@@ -68,12 +70,18 @@ void CFilterDialog::SaveAs()
 
 bool CFilterDialog::Save()
 {
+    // The filter would be lost, and the file written without it.
+    if (const ToEntityDa* refused = BrowseFilter().FindRefusedFilter(Data()))
+    {
+        ShowError(FormatText(IDS_QUERY_NESTS_TOO_DEEPLY, BrowseFilter().GetEntityName(refused)), IDS_QUERY_SAVE_FILTER);
+        return false;
+    }
     if (!BrowseFilter().KeepsFileConditions(Data()) &&
         ShowMessageBox(Handle(), LoadText(IDS_QUERY_REPLACES_CONDITIONS), LoadText(IDS_QUERY_SAVE_FILTER),
                        MB_OKCANCEL | MB_ICONWARNING) != IDOK)
         return false;
     if (!BrowseFilter().ApplyDialogResult(Data()))
-        ShowError(IDS_QUERY_SAVE_FAILED, IDS_QUERY_SAVE_FILTER);
+        ShowError(LoadText(IDS_QUERY_SAVE_FAILED), IDS_QUERY_SAVE_FILTER);
     return true;
 }
 
@@ -82,7 +90,7 @@ void CFilterDialog::ShowFileName()
     SetItemText(IDC_QUERY_FILE_NAME, BrowseFilter().GetFilterFileName());
 }
 
-void CFilterDialog::ShowError(UINT text, UINT caption) const
+void CFilterDialog::ShowError(const String& text, UINT caption) const
 {
-    ShowMessageBox(Handle(), LoadText(text), LoadText(caption), MB_OK | MB_ICONERROR);
+    ShowMessageBox(Handle(), text, LoadText(caption), MB_OK | MB_ICONERROR);
 }

@@ -21,8 +21,8 @@ protected:
 private:
     void Load();
     void SaveAs();
-    /// False when the user would rather not lose what the filter file holds.
+    /// False when a filter would be lost, or when the user would rather not lose what the filter file holds.
     bool Save();
     void ShowFileName();
-    void ShowError(UINT text, UINT caption) const;
+    void ShowError(const String& text, UINT caption) const;
 };

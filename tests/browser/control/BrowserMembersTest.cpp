@@ -514,10 +514,12 @@ TEST_F(BrowserMembers, SwitchingOnAFilterWhoseFileCannotBeReadLeavesItOff)
 
     {
         const ExpectedMenu menu(L"Activate filter");
-        const ExpectedMessageBox complaint;
+        ExpectedMessageBox complaint;
+        complaint.PhotographAs(L"activate-filter-unreadable");
         RightClick(LabelOf(kRoot));
         EXPECT_EQ(complaint.Caption(), L"Load filter");
-        EXPECT_EQ(complaint.Text(), L"Error while loading filter file.");
+        EXPECT_EQ(complaint.Text(), L"Error while loading filter file.\n" + std::wstring(broken.Path().view()) +
+                                        L"\nline 3: expected a name or a value but found the end of the file");
     }
     EXPECT_EQ(Read(Control(), &Browser::get_FilterActive), 0);
     EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine");

@@ -221,7 +221,8 @@ TEST_F(BrowseFilter, TheDialogSavesAndLoadsFilesWithoutTouchingAnythingElse)
     ASSERT_EQ(Confirm(QueryMode::Filter, {{L"Test", L"E*"}}, false), eQueryOk);
     m_filter.Activate(true);
     dialog = Peek(QueryMode::Filter);
-    ASSERT_EQ(m_filter.ApplyEntityFilters(dialog), eQueryOk);
+    String unreadable;
+    ASSERT_EQ(m_filter.ApplyEntityFilters(dialog, unreadable), eQueryOk);
     EXPECT_TRUE(dialog.combine);
     EXPECT_FALSE(dialog.filters.at(0));
     EXPECT_EQ(Outline(&dialog.filters.at(2).value()), L"name");
@@ -230,10 +231,12 @@ TEST_F(BrowseFilter, TheDialogSavesAndLoadsFilesWithoutTouchingAnythingElse)
     EXPECT_EQ(Visible(L"Test"), L"Engine");
 
     m_file.Write("broken");
-    EXPECT_EQ(m_filter.ApplyEntityFilters(dialog), eQueryFailed);
+    EXPECT_EQ(m_filter.ApplyEntityFilters(dialog, unreadable), eQueryFailed);
+    EXPECT_EQ(unreadable, m_file.Path());
+    EXPECT_EQ(m_filter.GetFilterFileError(), L"line 1: expected 'filters' but found 'broken'");
     EXPECT_TRUE(dialog.filters.at(2));
     m_choosesFile = false;
-    EXPECT_EQ(m_filter.ApplyEntityFilters(dialog), eQueryCancelled);
+    EXPECT_EQ(m_filter.ApplyEntityFilters(dialog, unreadable), eQueryCancelled);
 }
 
 TEST_F(BrowseFilter, ADialogWithoutItsStoreComesToNothing)

@@ -2,6 +2,7 @@
 
 #include "browser/control/HostedBrowser.h"
 #include "browser/query/DialogUser.h"
+#include "module/robustness/Workshop.h"
 #include "resources/query/Ids.h"
 #include "support/ScratchRegistry.h"
 
@@ -15,14 +16,14 @@ constexpr wchar_t kFilterTitle[] = L"Set filter parameters";
 constexpr wchar_t kItems[] = LR"(
 entity Other { name: string }
 entity Owner { name: string  city: string  items: ref[] (Item) inverse owner }
-entity Item { name: string  s: string  i32: int32  d: double  owner: ref (Owner)  other: ref (Other) }
+entity Item { name: string  s: string  i32: int32  d: double  f: float  owner: ref (Owner)  other: ref (Other) }
 
 Other@1 { name = o }
 Owner@1 { name = Anna  city = Berlin }
 Owner@2 { name = Bert  city = Rome }
-Item@1 { name = a  s = abc  i32 = 5   d = 0  owner = @1  other = @1 }
-Item@2 { name = b  s = ABC  i32 = 20  d = 1  owner = @2 }
-Item@3 { name = c  s = xyz  i32 = -1  d = 0 }
+Item@1 { name = a  s = abc  i32 = 5   d = 0  f = 1  owner = @1  other = @1  weather: string = sun }
+Item@2 { name = b  s = ABC  i32 = 20  d = 1  f = 0  owner = @2 }
+Item@3 { name = c  s = xyz  i32 = -1  d = 0  f = 1  weather: string = sun }
 )";
 
 /// The items alone: no relation is followed.
@@ -46,16 +47,55 @@ attriblistconfiguration@1 { listtype = Item }
 end
 )";
 
+/// One root, whose entity is listed; no relation is followed.
+std::string ListingOnly(std::string_view entity)
+{
+    const std::string name(entity);
+    return "schema \"InstanceBrowserConfigurationVer_0_2\"\n"
+           "browseroot@1 { name = " +
+           name +
+           "  browsetype = Entity  browseoptions = LIST_TYPE }\n"
+           "globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }\n"
+           "resultconfiguration@1 { resulttype = " +
+           name + " }\ntreeconfiguration@1 { rootname = Items }\nattriblistconfiguration@1 { listtype = " + name +
+           " }\nend\n";
+}
+
 std::string FilterFile(std::string_view filters)
 {
     return "filters\n" + std::string(filters) + "\nend\n";
 }
 
-/// The control over the small store, with a filter file in force.
+/// `depth` groups around `inside`, as the filter file is written.
+std::string Nested(int depth, std::string_view inside)
+{
+    std::string text;
+    for (int level = 0; level < depth; ++level)
+        text += " (";
+    text += inside;
+    for (int level = 0; level < depth; ++level)
+        text += " )";
+    return text;
+}
+
+ComPtr<ToStructureDa> CacheOf(std::wstring_view storeText)
+{
+    ComPtr<ToStructureDa> cache = MakeObject<ToStructureDa>();
+    EXPECT_EQ(cache->LoadText(storeText), DataCache::eOkDa) << Exact(cache->GetLoadError());
+    return cache;
+}
+
+/// The control over a small store, with a filter file in force.
 class ItemBrowser : public HostedBrowser
 {
 public:
-    ItemBrowser(const char* definition, std::string_view filters) : m_definition(definition), file(FilterFile(filters))
+    ItemBrowser(const char* definition, std::string_view filters)
+        : ItemBrowser(MakeCache(kItems), definition, FilterFile(filters))
+    {
+    }
+
+    ItemBrowser(ComPtr<ToStructureDa> cache, std::string_view definition, std::string_view fileText)
+        : m_items(std::move(cache)), m_definition(definition), file(fileText)
     {
         EXPECT_EQ(Control()->OpenStore(m_store.get(), Bstr(m_definition.Path()).get()), S_OK);
         Control()->put_FilterFileName(Bstr(file.Path()).get());
@@ -70,7 +110,7 @@ public:
     }
 
 private:
-    const ComPtr<ToStructureDa> m_items = MakeCache(kItems);
+    const ComPtr<ToStructureDa> m_items;
     const ComPtr<IRuntimeStore> m_store = MakeStore(m_items);
     const TemporaryFile m_definition;
 
@@ -92,10 +132,37 @@ constexpr Unshown kUnshown[] = {
     {"\nfilter Other {\n    name = string \"o\"\n}\n\nfilter Item {\n    i32 > int32 0\n}\n", L"a b"},
 };
 
+/// Besides each of those, what the dialog shows only in part or as another text.
+constexpr Unshown kPartlyShown[] = {
+    {"\nfilter Item {\n    i32 > int32 0\n    and i32 < int32 10\n}\n", L"a"},
+    {"\nfilter Item {\n    s = string \"abc\" nocase\n    and name = string \"b\"\n}\n", L"b"},
+    {"\nfilter Item {\n    i32 > int32 0\n    and s = string \"ABC\" nocase\n}\n", L"a b"},
+    // No item has an empty text, nor a missing one.
+    {"\nfilter Item {\n    s = string \"\"\n}\n", L""},
+    {"\nfilter Item {\n    s <> string \"\"\n    and i32 > int32 0\n}\n", L"a b"},
+    {"\nfilter Item {\n    i32 = int32 NoValue\n}\n", L""},
+    {"\nfilter Item {\n    d = double NoValue\n}\n", L""},
+};
+
 std::string ReadFileText(const String& path)
 {
     const std::vector<std::uint8_t> bytes = hv::qar::osdep::ReadWholeFile(path);
     return {bytes.begin(), bytes.end()};
+}
+
+/// Confirms the filter dialog three times without an edit; each time the file must read `expected`, and the tree show
+/// the items `shown`, unless that is left out.
+void ExpectKeptThroughOks(ItemBrowser& browser, const std::string& expected, const std::optional<std::wstring>& shown)
+{
+    for (int round = 1; round <= 3; ++round)
+    {
+        browser.Filter([](const DialogUser&) {});
+        EXPECT_EQ(browser.file.Read(), expected) << "after OK " << round;
+        if (shown)
+        {
+            EXPECT_EQ(browser.WalkRows(), *shown) << "after OK " << round;
+        }
+    }
 }
 
 class FilterFileRoundTrip : public testing::Test
@@ -105,29 +172,35 @@ protected:
     ScratchRegistry registry{HKEY_CURRENT_USER};
 };
 
-TEST_F(FilterFileRoundTrip, OkWithoutAnEditKeepsWhatTheDialogCannotShow)
+TEST_F(FilterFileRoundTrip, OkWithoutAnEditKeepsWhatTheDialogCannotShowThroughAnyNumberOfOks)
 {
-    // Besides each of those, what the dialog shows only in part or as another text.
-    constexpr Unshown kPartlyShown[] = {
-        {"\nfilter Item {\n    i32 > int32 0\n    and i32 < int32 10\n}\n", L"a"},
-        {"\nfilter Item {\n    s = string \"abc\" nocase\n    and name = string \"b\"\n}\n", L"b"},
-        {"\nfilter Item {\n    i32 > int32 0\n    and s = string \"ABC\" nocase\n}\n", L"a b"},
-        // No item has an empty text, nor a missing one.
-        {"\nfilter Item {\n    s = string \"\"\n}\n", L""},
-        {"\nfilter Item {\n    s <> string \"\"\n    and i32 > int32 0\n}\n", L"a b"},
-        {"\nfilter Item {\n    i32 = int32 NoValue\n}\n", L""},
-        {"\nfilter Item {\n    d = double NoValue\n}\n", L""},
+    // Besides those, what the dialog shows beside what it cannot show, and a group as deep as a file may nest.
+    const Unshown kBeside[] = {
+        {"\nfilter Item {\n    s = string \"abc\"\n    and ( d = double 0\n    or f = float 0 )\n}\n", L"a"},
+        {"\nfilter Item {\n    s = string \"abc\"\n    and ( ( d = double 0\n    or f = float 0 ) )\n}\n", L"a"},
+        // Only some items have the attribute, which the dialog does not list.
+        {"\nfilter Item {\n    weather = string \"sun\"\n}\n", L"a c"},
+        {"\nfilter Item {\n    weather = string \"sun\"\n    and i32 < int32 10\n}\n", L"a c"},
+        {"\nfilter Item {\n    i32 < int32 10\n    and weather = string \"sun\"\n    and name <> string \"a\"\n}\n",
+         L"c"},
     };
+    std::vector<std::pair<std::string, std::wstring>> files = {{"\nfilter Item {\n    s = string \"abc\"\n    and" +
+                                                                    Nested(200, " d = double 0\n    or f = float 0") +
+                                                                    "\n}\n",
+                                                                L"a"}};
     for (const std::span<const Unshown> cases :
-         {std::span<const Unshown>(kUnshown), std::span<const Unshown>(kPartlyShown)})
+         {std::span<const Unshown>(kUnshown), std::span<const Unshown>(kPartlyShown),
+          std::span<const Unshown>(kBeside)})
     {
         for (const Unshown& entry : cases)
-        {
-            ItemBrowser browser(kItemsOnly, entry.filters);
-            browser.Filter([](const DialogUser&) {});
-            EXPECT_EQ(browser.file.Read(), FilterFile(entry.filters));
-            EXPECT_EQ(browser.WalkRows(), entry.shown) << entry.filters;
-        }
+            files.emplace_back(entry.filters, entry.shown);
+    }
+    for (const auto& [filters, shown] : files)
+    {
+        SCOPED_TRACE(filters.substr(0, 120));
+        ItemBrowser browser(kItemsOnly, filters);
+        // Written as the dialog writes them, so that they come back byte for byte.
+        ExpectKeptThroughOks(browser, FilterFile(filters), shown);
     }
 }
 
@@ -238,27 +311,41 @@ TEST_F(FilterFileRoundTrip, AnInfiniteOperandShowsAsTheTextThatReadsBackAsIt)
     });
     EXPECT_EQ(browser.file.Read(), FilterFile("\nfilter Item {\n    d > double -inf\n}\n"));
     EXPECT_EQ(browser.WalkRows(), L"a b c");
+
+    browser.Filter([](const DialogUser& user) {
+        EXPECT_EQ(user.right.Rows(), L"d > -INF, name");
+        user.Enter(L"d", L"<=", L"-INF");
+    });
+    EXPECT_EQ(browser.file.Read(), FilterFile("\nfilter Item {\n    d <= double -inf\n}\n"));
+    EXPECT_EQ(browser.WalkRows(), L"");
 }
 
 TEST_F(FilterFileRoundTrip, WhatCombiningWouldReplaceIsAskedForAndCancelKeepsTheFile)
 {
-    // Combining carries the owner's condition to the item, and leaves there no room for the item's own path.
-    const char* filters =
-        "\nfilter Owner {\n    city = string Berlin\n}\n\nfilter Item {\n    other.name = string o\n}\n";
-    ItemBrowser browser(kItemsAndOwners, filters);
-    browser.Filter(
-        [](const DialogUser& user) {
-            EXPECT_TRUE(user.IsChecked(IDC_QUERY_COMBINE));
-            const ExpectedMessageBox question(IDCANCEL);
-            user.Press(IDOK);
-            EXPECT_EQ(question.Caption(), L"Save filter");
-            EXPECT_EQ(question.Text(), L"Combining the parameters replaces conditions of the filter file that the "
-                                       L"dialog does not show. Save the filter anyway?");
-            EXPECT_TRUE(IsWindowVisible(user.dialog)) << "the dialog stays open";
-        },
-        IDCANCEL);
-    EXPECT_EQ(browser.file.Read(), FilterFile(filters));
-    EXPECT_EQ(browser.WalkRows(), L"a");
+    // Combining carries the owner's condition to the item, and leaves there no room for the item's own path: over
+    // another relation, or over the same one to another operand than the one carried.
+    const Unshown kOwnPaths[] = {
+        {"\nfilter Owner {\n    city = string Berlin\n}\n\nfilter Item {\n    other.name = string o\n}\n", L"a"},
+        {"\nfilter Owner {\n    city = string Berlin\n}\n\nfilter Item {\n    owner.city = string Rome\n}\n", L"b"},
+    };
+    for (const Unshown& entry : kOwnPaths)
+    {
+        SCOPED_TRACE(entry.filters);
+        ItemBrowser browser(kItemsAndOwners, entry.filters);
+        browser.Filter(
+            [](const DialogUser& user) {
+                EXPECT_TRUE(user.IsChecked(IDC_QUERY_COMBINE));
+                const ExpectedMessageBox question(IDCANCEL);
+                user.Press(IDOK);
+                EXPECT_EQ(question.Caption(), L"Save filter");
+                EXPECT_EQ(question.Text(), L"Combining the parameters replaces conditions of the filter file that the "
+                                           L"dialog does not show. Save the filter anyway?");
+                EXPECT_TRUE(IsWindowVisible(user.dialog)) << "the dialog stays open";
+            },
+            IDCANCEL);
+        EXPECT_EQ(browser.file.Read(), FilterFile(entry.filters));
+        EXPECT_EQ(browser.WalkRows(), entry.shown);
+    }
 }
 
 TEST_F(FilterFileRoundTrip, ASaveAsThatIsNotWantedWhereCombiningReplacesKeepsTheFile)
@@ -327,6 +414,149 @@ TEST_F(FilterFileRoundTrip, ASearchWithTheFilterOffMeetsOnlyTheConditionsItShows
     const ExpectedMenu menu(L"Find...");
     RightClick(CenterOf(browser.WindowOf(Pane::SearchList)));
     EXPECT_EQ(SeenList(browser.WindowOf(Pane::SearchList)).Rows(1), L"a, b, c");
+}
+
+/// The store of the file formats' page, for its filter file.
+constexpr wchar_t kDocumentStore[] = LR"(schema "Workshop"
+property type "ATF"
+entity Named { id: int64  name: string }
+entity Test : Named { keywords: string[]  children: ref[] (Measurement) inverse test }
+entity Measurement : Named { started: time  test: ref (Test) }
+Test@1 { name = "Brake fade"  keywords = [brakes, thermal] }
+Measurement@1 { name = "Cold stop"  test = @1  started = "2024-03-04 09:02:13" }
+Measurement@2 { name = "Hot stop"  test = @1  weather: string = "light rain" }
+end
+)";
+
+constexpr char kDocumentFilters[] = R"(filters
+filter Measurement {
+    name like string "*stop" nocase
+    and ( started >= time 2024-03-01 or not test.keywords = string brakes )
+}
+end
+)";
+
+/// Those of the data cache's own tests that it takes, over the small archive.
+constexpr std::pair<const char*, const char*> kArchiveExpressions[] = {
+    {"Measurement", "speed = double 1.5"},
+    {"Measurement", "speed <> int32 80"},
+    {"Measurement", "speed < int32 80"},
+    {"Measurement", "speed <= int32 80"},
+    {"Measurement", "speed > double 1.5"},
+    {"Measurement", "speed >= string \"1,5\""},
+    {"Measurement", "id within int32 [2, 3]"},
+    {"Measurement", "id outside int32 [2, 2]"},
+    {"Measurement", "id < double 1.5"},
+    {"Measurement", "started > time 2008-01-01"},
+    {"Measurement", "name = string [Cold, Hot]"},
+    {"Measurement", "name = string cold nocase"},
+    {"Measurement", "name > string d nocase"},
+    {"Measurement", "tags = string night"},
+    {"Measurement", "speed like string 8?"},
+    {"Measurement", "name = string Hot"},
+    {"Measurement", "name = string None"},
+    {"Test", "name = string Axle"},
+    {"Test", "name = string Engine"},
+    {"Test", "children.channels.name = string Torque"},
+    {"Channel", "( id = int32 1 or id = int32 3 ) and name = string Torque"},
+    {"Channel", "not id = int32 1 and not ( name like string T* )"},
+    {"Channel", "measurement.test.children.name = string Hot"},
+    {"Channel", "measurement.id = int64 1 and name like string F*"},
+    {"Channel", "measurement.id = int64 1 or id = int32 3"},
+    {"Channel", "id = int32 1 or id = int32 3"},
+    {"Measurement", R"(not ( "name" like string "i\"%" nocase wildcards "_%!" or
+        started within time [2008-01-01, "2009-01-01 00:00:00.5"] ) and test.name <> string "and")"},
+};
+
+/// What the data cache writes of the file once it has read it.
+std::string AsWritten(const ComPtr<ToStructureDa>& cache, const std::string& fileText)
+{
+    const TemporaryFile given(fileText), written;
+    EXPECT_EQ(cache->LoadFilters(given.Path()), DataCache::eOkDa) << Exact(cache->GetLoadError());
+    EXPECT_EQ(cache->SaveFilters(written.Path()), DataCache::eOkDa);
+    return written.Read();
+}
+
+std::string Negated(int nots, std::string_view criterion)
+{
+    std::string text;
+    for (int i = 0; i < nots; ++i)
+        text += "not ";
+    return text + std::string(criterion);
+}
+
+TEST_F(FilterFileRoundTrip, OkWithoutAnEditKeepsTheFilterFilesOfOtherStoresThroughAnyNumberOfOks)
+{
+    // Over the stores they were written for, the entity of their first filter listed.
+    struct OtherFile
+    {
+        std::function<ComPtr<ToStructureDa>()> store;
+        const char* listed;
+        std::string text;
+    };
+    std::vector<OtherFile> others = {
+        {[] { return CacheOf(kDocumentStore); }, "Measurement", kDocumentFilters},
+        {[] { return CacheOf(kWorkshopStore); }, "Measurement", hv::qar::NarrowString(kWorkshopFilters).c_str()},
+        {[] { return MakeCache(kArchiveBody); }, "Measurement",
+         "filters\nfilter Measurement { " + Negated(200, "name = string Hot") + " }\nend\n"},
+    };
+    for (const auto& [entity, expression] : kArchiveExpressions)
+    {
+        others.push_back({[] { return MakeCache(kArchiveBody); }, entity,
+                          "filters filter " + std::string(entity) + " { " + expression + " } end"});
+    }
+    for (const OtherFile& other : others)
+    {
+        SCOPED_TRACE(other.text.substr(0, 120));
+        ItemBrowser browser(other.store(), ListingOnly(other.listed), other.text);
+        ExpectKeptThroughOks(browser, AsWritten(other.store(), other.text), std::nullopt);
+    }
+}
+
+TEST_F(FilterFileRoundTrip, AnEditThatWouldNestTooDeeplySaysSoAndKeepsTheFile)
+{
+    // Joined to a new condition, the alternative needs one group more than a file may hold.
+    const std::string filters =
+        "\nfilter Item {\n   " + Nested(200, " d = double 1") + "\n    or s = string \"xyz\"\n}\n";
+    ItemBrowser browser(kItemsOnly, filters);
+    ASSERT_EQ(browser.WalkRows(), L"b c");
+    browser.Filter(
+        [](const DialogUser& user) {
+            user.Enter(L"i32", L">", L"0");
+            ExpectedMessageBox complaint;
+            complaint.PhotographAs(L"filter-nests-too-deeply");
+            user.Press(IDOK);
+            EXPECT_EQ(complaint.Caption(), L"Save filter");
+            EXPECT_EQ(complaint.Text(), L"The conditions for Item would nest more than 200 levels deep, which no "
+                                        L"filter may, and are not taken.");
+            EXPECT_TRUE(IsWindowVisible(user.dialog)) << "the dialog stays open";
+        },
+        IDCANCEL);
+    EXPECT_EQ(browser.file.Read(), FilterFile(filters));
+    EXPECT_EQ(browser.WalkRows(), L"b c");
+}
+
+TEST_F(FilterFileRoundTrip, CancelAfterLoadingKeepsTheFileAndTheFilterFromBefore)
+{
+    const char* start = "\nfilter Item {\n    name = string \"c\"\n}\n";
+    ItemBrowser browser(kItemsOnly, start);
+    const TemporaryFile loaded(FilterFile("\nfilter Item {\n    i32 > int32 0\n}\n"));
+    browser.Filter(
+        [&](const DialogUser& user) {
+            const ExpectedDialog load(L"Load filter", [&](HWND files) { ChooseFile(files, loaded.Path()); });
+            user.Press(IDC_QUERY_LOAD);
+            EXPECT_EQ(user.right.Rows(), L"i32 > 0, name");
+        },
+        IDCANCEL);
+    EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterFileName), Exact(browser.file.Path()));
+    EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterActive), 1);
+    EXPECT_EQ(browser.WalkRows(), L"c");
+
+    // What is in force is what OK writes back, to the file from before.
+    browser.Filter([](const DialogUser& user) { EXPECT_EQ(user.right.Rows(), L"name = c"); });
+    EXPECT_EQ(browser.file.Read(), FilterFile(start));
+    EXPECT_EQ(loaded.Read(), FilterFile("\nfilter Item {\n    i32 > int32 0\n}\n"));
+    EXPECT_EQ(browser.WalkRows(), L"c");
 }
 
 } // namespace

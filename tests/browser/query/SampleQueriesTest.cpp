@@ -353,10 +353,12 @@ TEST_F(SampleQueries, AFileThatFailsIsReportedAndChangesNothing)
     const String path = letter.Path() + L".";
     browser.Filter([&](const DialogUser& user) {
         AskForTorque(user);
-        const ExpectedMessageBox complaint;
+        ExpectedMessageBox complaint;
+        complaint.PhotographAs(L"filter-load-unreadable");
         UseFile(user, IDC_QUERY_LOAD, path);
         EXPECT_EQ(complaint.Caption(), L"Load filter");
-        EXPECT_EQ(complaint.Text(), L"Error while loading filter file.");
+        EXPECT_EQ(complaint.Text(), L"Error while loading filter file.\n" + std::wstring(path.view()) +
+                                        L"\nline 1: expected 'filters' but found 'Dear'");
         EXPECT_EQ(user.right.Rows(), L"name = Torq*");
     });
     EXPECT_EQ(browser.TestsInTree(), browser.Those(L"Test", Over(L"children", kHasTorque)));
