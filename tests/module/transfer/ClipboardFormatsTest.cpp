@@ -175,12 +175,14 @@ TEST_F(ClipboardFormats, TheDataObjectKeepsItsOwnCopyOfWhatItMayNotTake)
 
     const auto stream = StreamWith("first");
     {
+        // Not at its end, where a copy would leave it too.
+        ASSERT_EQ(stream->Seek(LARGE_INTEGER{.QuadPart = 2}, STREAM_SEEK_SET, nullptr), S_OK);
         STGMEDIUM medium{TYMED_ISTREAM};
         medium.pstm = stream.get();
         EXPECT_EQ(set(CF_PRIVATEFIRST + 1, medium), S_OK);
         ULARGE_INTEGER position{};
         EXPECT_EQ(stream->Seek({}, STREAM_SEEK_CUR, &position), S_OK);
-        EXPECT_EQ(position.QuadPart, 5u) << "the caller's stream stays where it was";
+        EXPECT_EQ(position.QuadPart, 2u) << "the caller's stream stays where it was";
         Overwrite(*stream, "SECOND");
     }
 
