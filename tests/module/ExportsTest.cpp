@@ -6,6 +6,7 @@
 #include "module/transfer/ClipboardFormats.h"
 #include "module/transfer/IDataObjectImpl.h"
 #include "module/transfer/QueryConditionListImpl.h"
+#include "module/transfer/TransportDataCollIntEx.h"
 #include "support/HostApi.h"
 #include "support/Pump.h"
 #include "support/ScratchRegistry.h"
@@ -13,6 +14,7 @@
 #include "support/Stores.h"
 
 #include <runtime/Configuration.h>
+#include <winkit/DispatchDriver.h>
 
 #include <fstream>
 
@@ -290,6 +292,40 @@ TEST_F(Exports, CarryInstancesAndConditionsToAnotherProcessAndBack)
     *value.put() = Adopt(conditions->Item(0))->GetValue();
     EXPECT_STREQ(value.bstrVal, L"Prüfung <\u03A9>");
     OleSetClipboard(nullptr);
+}
+
+TEST_F(Exports, DataObjectsTakeNoMediumThatLacksWhatItsKindNames)
+{
+    const DispatchDriver transport(MakeObject<CTransportDataCollIntExOrv>(CreateTransportDataCollCoreORV()));
+    DispatchDriver(transport.Call(L"Add", 1, L"Text").ToObject()).Put(L"Text", L"words");
+    const std::pair<const char*, ComPtr<IDataObject>> dataObjects[] = {
+        {"porvDragDropGetDataObject",
+         Adopt(m_api.GetDataObject(m_dragDrop.get(), m_instance.get(), nullptr, &m_status))},
+        {"PutQueryConditions", Adopt(m_dragDrop->PutQueryConditions(MakeConditions().get(), nullptr))},
+        {"DataObject", Query<IDataObject>(transport.Get(L"DataObject").value.punkVal)},
+    };
+    const DWORD kinds[] = {TYMED_HGLOBAL, TYMED_FILE,   TYMED_ISTREAM, TYMED_ISTORAGE,
+                           TYMED_GDI,     TYMED_MFPICT, TYMED_ENHMF};
+    for (const auto& [source, dataObject] : dataObjects)
+    {
+        ASSERT_TRUE(dataObject) << source;
+        for (const DWORD kind : kinds)
+        {
+            for (const BOOL release : {FALSE, TRUE})
+            {
+                SCOPED_TRACE(testing::Message() << source << ", medium " << kind << ", release " << release);
+                // A bitmap is taken only in a format that has one.
+                FORMATETC format{static_cast<CLIPFORMAT>(kind == TYMED_GDI ? CF_BITMAP : CF_PRIVATEFIRST + 3), nullptr,
+                                 DVASPECT_CONTENT, -1, kind};
+                STGMEDIUM empty{kind};
+                EXPECT_EQ(dataObject->SetData(&format, &empty, release), E_INVALIDARG);
+
+                StgMedium given;
+                EXPECT_EQ(dataObject->GetData(&format, given.put()), DV_E_FORMATETC);
+                EXPECT_EQ(given.tymed, static_cast<DWORD>(TYMED_NULL));
+            }
+        }
+    }
 }
 
 TEST_F(Exports, RegisterAnExistingOvxFileAfterAsking)
