@@ -328,6 +328,66 @@ TEST_F(Exports, DataObjectsTakeNoMediumThatLacksWhatItsKindNames)
     }
 }
 
+TEST_F(Exports, AnEmptyKeyIsAMalformedOne)
+{
+    /// A host's data object whose key format holds one block, made anew for each reader.
+    struct KeyHolder final : ComObject<IDataObject>
+    {
+        explicit KeyHolder(std::function<HGLOBAL()> make) : block(std::move(make)) {}
+        std::function<HGLOBAL()> block;
+
+        HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) noexcept override
+        {
+            if (format->cfFormat != GetAddressBeamStreamFormatEtc().cfFormat)
+                return DV_E_FORMATETC;
+            *medium = {TYMED_HGLOBAL};
+            medium->hGlobal = block();
+            return S_OK;
+        }
+        HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) noexcept override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC*) noexcept override { return S_OK; }
+        HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) noexcept override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) noexcept override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) noexcept override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) noexcept override
+        {
+            return E_NOTIMPL;
+        }
+        HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) noexcept override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) noexcept override { return E_NOTIMPL; }
+    };
+    const std::pair<const char*, std::function<HGLOBAL()>> blocks[] = {
+        {"an empty text", [] { return GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, sizeof(wchar_t)); }},
+        {"a null block", []() -> HGLOBAL { return nullptr; }},
+        {"a block of size 0", [] { return GlobalAlloc(GMEM_MOVEABLE, 0); }},
+        {"a malformed key",
+         [] {
+             const HGLOBAL block = GlobalAlloc(GMEM_FIXED, sizeof L"bad");
+             std::memcpy(block, L"bad", sizeof L"bad");
+             return block;
+         }},
+    };
+    for (const auto& [what, block] : blocks)
+    {
+        SCOPED_TRACE(what);
+        const auto dataObject = MakeObject<KeyHolder>(block);
+        int status = 0;
+        const auto container =
+            Adopt(m_api.CreateContainer(m_dragDrop.get(), dataObject.get(), m_environment.get(), &status));
+        EXPECT_FALSE(container);
+        EXPECT_EQ(status, -1007);
+    }
+    for (const auto& [what, block] : std::span(blocks).first(3))
+    {
+        SCOPED_TRACE(what);
+        int status = 0;
+        const std::unique_ptr<String> key(
+            m_api.GetPersistentKey(m_dragDrop.get(), MakeObject<KeyHolder>(block).get(), &status));
+        EXPECT_FALSE(key);
+        EXPECT_EQ(status, -1007);
+    }
+}
+
 TEST_F(Exports, RegisterAnExistingOvxFileAfterAsking)
 {
     const TempFolder folder;

@@ -54,10 +54,13 @@ TEST_F(ClipboardFormats, AKeyIsATerminatedText)
 
 TEST_F(ClipboardFormats, AKeyFromAnotherProgramEndsWithItsBlock)
 {
-    const std::pair<std::string, const wchar_t*> cases[] = {
-        {"A", L""}, {"A\0B\0"s, L"AB"}, {"A\0B"s, L"A"}, {"A\0\0\0B\0"s, L"A"}};
+    const std::pair<std::string, const wchar_t*> cases[] = {{"A\0B\0"s, L"AB"}, {"A\0B"s, L"A"}, {"A\0\0\0B\0"s, L"A"}};
     for (const auto& [block, key] : cases)
         EXPECT_EQ(Exact(ReadKeyFromDataObject(DataObjectWith(kKeyFormat, block).get())), key);
+
+    // Half a unit, or a terminator at once: no key at all.
+    for (const std::string& block : {"A"s, "\0\0"s})
+        EXPECT_EQ(StatusOf([&] { ReadKeyFromDataObject(DataObjectWith(kKeyFormat, block).get()); }), -1007);
 }
 
 TEST_F(ClipboardFormats, AKeyListIsReadOnlyWithinItsBlock)
