@@ -1,6 +1,7 @@
 #include "module/transfer/QueryConditionsXml.h"
 
 #include "automation/Conversion.h"
+#include "framework/xml/XmlEscape.h"
 #include "framework/xml/XmlParser.h"
 #include "framework/xml/XmlTextWriter.h"
 #include "module/transfer/QueryConditionListImpl.h"
@@ -32,6 +33,8 @@ public:
     virtual void Reset() { m_text.erase(); }
 
     const String& GetText() const noexcept { return m_text; }
+    /// The text as it was before the writer escaped what XML cannot hold.
+    String GetPlainText() const { return String(UnescapeUnholdable(m_text)); }
 
 private:
     String m_text;
@@ -54,7 +57,7 @@ public:
 
     HRESULT Convert(Variant& value) const noexcept
     {
-        return std::in_range<VARTYPE>(m_type) ? TextToVariant(static_cast<VARTYPE>(m_type), GetText(), value)
+        return std::in_range<VARTYPE>(m_type) ? TextToVariant(static_cast<VARTYPE>(m_type), GetPlainText(), value)
                                               : E_NOTIMPL;
     }
 
@@ -82,7 +85,7 @@ public:
         if (SUCCEEDED(converted))
         {
             const int operatorCode = ReadInteger(m_operator->GetText().c_str());
-            m_list.AddCondition(m_entity->GetText(), m_attribute->GetText(), operatorCode, value);
+            m_list.AddCondition(m_entity->GetPlainText(), m_attribute->GetPlainText(), operatorCode, value);
         }
 
         m_entity->Reset();
@@ -108,8 +111,8 @@ public:
 void WriteCondition(CXmlTextWriter& writer, IQueryCondition& condition)
 {
     writer.StartElement(kConditionTag);
-    writer.AddTextElement(kEntityTag, condition.GetEntity());
-    writer.AddTextElement(kAttributeTag, condition.GetAttribute());
+    writer.AddTextElement(kEntityTag, EscapeUnholdable(condition.GetEntity()));
+    writer.AddTextElement(kAttributeTag, EscapeUnholdable(condition.GetAttribute()));
     writer.AddIntegerElement(kOperatorTag, condition.GetOperator());
 
     Variant value;
@@ -118,7 +121,7 @@ void WriteCondition(CXmlTextWriter& writer, IQueryCondition& condition)
     {
         writer.StartElement(kValueTag);
         writer.AddAttribute(kTypeAttribute, FormatString(L"%u", value.vt));
-        writer.AddText(text);
+        writer.AddText(EscapeUnholdable(text));
         writer.EndElement();
     }
     writer.EndElement();
