@@ -1,3 +1,4 @@
+#include "automation/Errors.h"
 #include "base/com/GlobalData.h"
 #include "base/com/Variant.h"
 #include "base/hv/orv/InstallPaths.h"
@@ -386,6 +387,129 @@ TEST_F(Exports, AnEmptyKeyIsAMalformedOne)
         EXPECT_FALSE(key);
         EXPECT_EQ(status, -1007);
     }
+}
+
+namespace
+{
+
+/// Query conditions as a host might make them.
+class HostConditions final : public ComObject<IQueryConditionList>
+{
+public:
+    struct Condition final : ComObject<IQueryCondition>
+    {
+        Condition(int code, const VARIANT& given) : operatorCode(code), value(given) {}
+        int operatorCode;
+        VARIANT value;
+
+        String STDMETHODCALLTYPE GetEntity() override { return L"Test"; }
+        String STDMETHODCALLTYPE GetAttribute() override { return L"value"; }
+        int STDMETHODCALLTYPE GetOperator() noexcept override { return operatorCode; }
+        /// As given: a reference stays one, which the caller's clearing leaves alone.
+        VARIANT STDMETHODCALLTYPE GetValue() noexcept override
+        {
+            VARIANT copy{};
+            VariantCopy(&copy, &value);
+            return copy;
+        }
+        void* FindInterface(REFIID iid) noexcept override
+        {
+            return iid == __uuidof(IQueryCondition) ? static_cast<IQueryCondition*>(this) : nullptr;
+        }
+    };
+
+    void Add(int operatorCode, const VARIANT& value)
+    {
+        m_conditions.push_back(MakeObject<Condition>(operatorCode, value));
+    }
+
+    int STDMETHODCALLTYPE Count() noexcept override { return static_cast<int>(m_conditions.size()); }
+    IQueryCondition* STDMETHODCALLTYPE Next() noexcept override { return Item(m_cursor++); }
+    IQueryCondition* STDMETHODCALLTYPE Item(unsigned index) noexcept override
+    {
+        return index < m_conditions.size() ? ComPtr<IQueryCondition>(m_conditions[index]).detach() : nullptr;
+    }
+    void STDMETHODCALLTYPE Reset() noexcept override { m_cursor = 0; }
+
+private:
+    void* FindInterface(REFIID iid) noexcept override
+    {
+        return iid == __uuidof(IQueryConditionList) ? static_cast<IQueryConditionList*>(this) : nullptr;
+    }
+
+    std::vector<ComPtr<Condition>> m_conditions;
+    unsigned m_cursor = 0;
+};
+
+VARIANT Of(VARTYPE type, auto assign)
+{
+    VARIANT value{};
+    value.vt = type;
+    assign(value);
+    return value;
+}
+
+} // namespace
+
+TEST_F(Exports, QueryConditionsComeBackAsTheHostGaveThemOrNotAtAll)
+{
+    LONG referred = 7;
+    BSTR text = SysAllocString(L"referred");
+    Variant inner(L"inner");
+    const std::pair<VARIANT, const wchar_t*> kept[] = {
+        {Of(VT_I2, [](auto& v) { v.iVal = -3; }), L"3:-3"},
+        {Of(VT_UI1, [](auto& v) { v.bVal = 200; }), L"3:200"},
+        {Of(VT_R4, [](auto& v) { v.fltVal = 0.5f; }), L"5:0.5"},
+        {Of(VT_I8, [](auto& v) { v.llVal = -5000000000; }), L"5:-5000000000"},
+        {Of(VT_UI8, [](auto& v) { v.ullVal = 1ull << 60; }), L"5:1.15292150460685E+18"},
+        {Of(VT_BYREF | VT_I4, [&](auto& v) { v.plVal = &referred; }), L"3:7"},
+        {Of(VT_BYREF | VT_BSTR, [&](auto& v) { v.pbstrVal = &text; }), L"8:referred"},
+        {Of(VT_BYREF | VT_VARIANT, [&](auto& v) { v.pvarVal = &inner; }), L"8:inner"},
+    };
+    const auto host = MakeObject<HostConditions>();
+    for (const auto& [value, expected] : kept)
+        host->Add(16, value);
+
+    const auto conditions =
+        Adopt(m_dragDrop->GetQueryConditions(Adopt(m_dragDrop->PutQueryConditions(host.get(), nullptr)).get()));
+    std::vector<std::wstring> read;
+    while (const auto condition = Adopt(conditions->Next()))
+    {
+        Variant value;
+        *value.put() = condition->GetValue();
+        read.push_back(Exact(FormatString(L"%u:", value.vt) + VariantToStringBase(value)));
+        EXPECT_EQ(condition->GetOperator(), 16);
+    }
+    EXPECT_EQ(read, (std::vector<std::wstring>{L"3:-3", L"3:200", L"5:0.5", L"5:-5000000000", L"5:1.15292150460685E+18",
+                                               L"3:7", L"8:referred", L"8:inner"}));
+
+    CY money{};
+    money.int64 = 12345;
+    const std::pair<int, VARIANT> refused[] = {
+        {6, Of(VT_I4, [](auto& v) { v.lVal = 1; })},
+        {99, Of(VT_I4, [](auto& v) { v.lVal = 1; })},
+        {0, Of(VT_R8, [](auto& v) { v.dblVal = std::numeric_limits<double>::quiet_NaN(); })},
+        {0, Of(VT_R8, [](auto& v) { v.dblVal = std::numeric_limits<double>::infinity(); })},
+        {0, Of(VT_R4, [](auto& v) { v.fltVal = -std::numeric_limits<float>::infinity(); })},
+        {0, Of(VT_I8, [](auto& v) { v.llVal = (1ll << 53) + 1; })},
+        {0, Of(VT_CY, [&](auto& v) { v.cyVal = money; })},
+        {0, Of(VT_BYREF | VT_R8,
+               [](auto& v) {
+                   static double nan = std::numeric_limits<double>::quiet_NaN();
+                   v.pdblVal = &nan;
+               })},
+    };
+    for (const auto& [operatorCode, value] : refused)
+    {
+        SCOPED_TRACE(testing::Message() << "operator " << operatorCode << ", type " << value.vt);
+        const auto one = MakeObject<HostConditions>();
+        one->Add(0, Of(VT_BSTR, [](auto& v) { v.bstrVal = nullptr; }));
+        one->Add(operatorCode, value);
+        const ComPtr<IDataObject> given = CreateDataObject();
+        EXPECT_EQ(StatusOf([&] { m_dragDrop->PutQueryConditions(one.get(), given.get()); }), -1010);
+        EXPECT_FALSE(m_dragDrop->ContainsQueryConditions(given.get()));
+    }
+    SysFreeString(text);
 }
 
 TEST_F(Exports, RegisterAnExistingOvxFileAfterAsking)

@@ -1,6 +1,7 @@
 #include "module/transfer/QueryConditionsXml.h"
 
 #include "automation/Conversion.h"
+#include "base/Guard.h"
 #include "framework/xml/XmlEscape.h"
 #include "framework/xml/XmlParser.h"
 #include "framework/xml/XmlTextWriter.h"
@@ -108,6 +109,39 @@ public:
     explicit RootTag(CQueryConditionListImpl& list) { AddChild(kConditionTag, MakeObject<ConditionTag>(list)); }
 };
 
+/// Whether a 64-bit integer is the same after `ConditionValue` made it a double.
+bool KeepsItsDigits(const VARIANT& value) noexcept
+{
+    constexpr double kSignedEnd = 0x1p63;
+    constexpr double kUnsignedEnd = 0x1p64;
+    if (value.vt == VT_I8)
+    {
+        const auto number = static_cast<double>(value.llVal);
+        return number < kSignedEnd && static_cast<LONGLONG>(number) == value.llVal;
+    }
+    if (value.vt == VT_UI8)
+    {
+        const auto number = static_cast<double>(value.ullVal);
+        return number < kUnsignedEnd && static_cast<ULONGLONG>(number) == value.ullVal;
+    }
+    return true;
+}
+
+/// E_INVALIDARG when the value would not read back as `ConditionValue` gives it: a double that is not finite has no
+/// text that does, nor has a type that the conversions do not know.
+HRESULT PortableValue(const VARIANT& given, Variant& value) noexcept
+{
+    return GuardHResult([&] {
+        const Variant plain = WithoutReference(given);
+        if (!KeepsItsDigits(plain))
+            ThrowHResult(E_INVALIDARG);
+        Variant converted = ConditionValue(plain);
+        String text;
+        ThrowIfFailed(VariantToText(converted, text));
+        value = std::move(converted);
+    });
+}
+
 void WriteCondition(CXmlTextWriter& writer, IQueryCondition& condition)
 {
     writer.StartElement(kConditionTag);
@@ -129,6 +163,46 @@ void WriteCondition(CXmlTextWriter& writer, IQueryCondition& condition)
 
 } // namespace
 } // namespace hv::orv
+
+Variant ConditionValue(const VARIANT& given)
+{
+    Variant value = WithoutReference(given);
+    switch (value.vt)
+    {
+    case VT_I1:
+    case VT_UI1:
+    case VT_I2:
+    case VT_UI2:
+    case VT_INT:
+        ThrowIfFailed(VariantChangeType(&value, &value, 0, VT_I4));
+        break;
+    case VT_UI4:
+    case VT_UINT:
+    case VT_I8:
+    case VT_UI8:
+    case VT_R4:
+        ThrowIfFailed(VariantChangeType(&value, &value, 0, VT_R8));
+        break;
+    }
+    return value;
+}
+
+ComPtr<hv::orv::IQueryConditionList> PortableQueryConditions(hv::orv::IQueryConditionList& list)
+{
+    const auto portable = MakeObject<hv::orv::CQueryConditionListImpl>();
+    list.Reset();
+    while (const auto condition = Adopt(list.Next()))
+    {
+        Variant given;
+        *given.put() = condition->GetValue();
+        Variant value;
+        if (FAILED(hv::orv::PortableValue(given, value)) ||
+            FAILED(portable->AddCondition(condition->GetEntity(), condition->GetAttribute(), condition->GetOperator(),
+                                          value)))
+            return nullptr;
+    }
+    return portable;
+}
 
 String WriteQueryConditionsXml(hv::orv::IQueryConditionList& list)
 {
