@@ -462,6 +462,7 @@ TEST_F(Exports, QueryConditionsComeBackAsTheHostGaveThemOrNotAtAll)
         {Of(VT_R4, [](auto& v) { v.fltVal = 0.5f; }), L"5:0.5"},
         {Of(VT_I8, [](auto& v) { v.llVal = -5000000000; }), L"5:-5000000000"},
         {Of(VT_UI8, [](auto& v) { v.ullVal = 1ull << 60; }), L"5:1.15292150460685E+18"},
+        {Of(VT_I8, [](auto& v) { v.llVal = std::numeric_limits<LONGLONG>::min(); }), L"5:-9.22337203685478E+18"},
         {Of(VT_BYREF | VT_I4, [&](auto& v) { v.plVal = &referred; }), L"3:7"},
         {Of(VT_BYREF | VT_BSTR, [&](auto& v) { v.pbstrVal = &text; }), L"8:referred"},
         {Of(VT_BYREF | VT_VARIANT, [&](auto& v) { v.pvarVal = &inner; }), L"8:inner"},
@@ -481,7 +482,7 @@ TEST_F(Exports, QueryConditionsComeBackAsTheHostGaveThemOrNotAtAll)
         EXPECT_EQ(condition->GetOperator(), 16);
     }
     EXPECT_EQ(read, (std::vector<std::wstring>{L"3:-3", L"3:200", L"5:0.5", L"5:-5000000000", L"5:1.15292150460685E+18",
-                                               L"3:7", L"8:referred", L"8:inner"}));
+                                               L"5:-9.22337203685478E+18", L"3:7", L"8:referred", L"8:inner"}));
 
     CY money{};
     money.int64 = 12345;
@@ -492,6 +493,7 @@ TEST_F(Exports, QueryConditionsComeBackAsTheHostGaveThemOrNotAtAll)
         {0, Of(VT_R8, [](auto& v) { v.dblVal = std::numeric_limits<double>::infinity(); })},
         {0, Of(VT_R4, [](auto& v) { v.fltVal = -std::numeric_limits<float>::infinity(); })},
         {0, Of(VT_I8, [](auto& v) { v.llVal = (1ll << 53) + 1; })},
+        {0, Of(VT_UI8, [](auto& v) { v.ullVal = std::numeric_limits<ULONGLONG>::max(); })},
         {0, Of(VT_CY, [&](auto& v) { v.cyVal = money; })},
         {0, Of(VT_BYREF | VT_R8,
                [](auto& v) {

@@ -7,6 +7,8 @@
 #include "framework/xml/XmlTextWriter.h"
 #include "module/transfer/QueryConditionListImpl.h"
 
+#include <bit>
+#include <cstdint>
 #include <cwchar>
 
 namespace hv::orv
@@ -109,22 +111,17 @@ public:
     explicit RootTag(CQueryConditionListImpl& list) { AddChild(kConditionTag, MakeObject<ConditionTag>(list)); }
 };
 
-/// Whether a 64-bit integer is the same after `ConditionValue` made it a double.
+/// Whether a 64-bit integer is the same after `ConditionValue` made it a double, which holds 53 significant bits. Told
+/// by the bits alone: the 32-bit target may keep a converted double with more of them.
 bool KeepsItsDigits(const VARIANT& value) noexcept
 {
-    constexpr double kSignedEnd = 0x1p63;
-    constexpr double kUnsignedEnd = 0x1p64;
+    constexpr int kSignificantBits = 53;
+    std::uint64_t magnitude = 0;
     if (value.vt == VT_I8)
-    {
-        const auto number = static_cast<double>(value.llVal);
-        return number < kSignedEnd && static_cast<LONGLONG>(number) == value.llVal;
-    }
-    if (value.vt == VT_UI8)
-    {
-        const auto number = static_cast<double>(value.ullVal);
-        return number < kUnsignedEnd && static_cast<ULONGLONG>(number) == value.ullVal;
-    }
-    return true;
+        magnitude = value.llVal < 0 ? 0 - static_cast<std::uint64_t>(value.llVal) : value.llVal;
+    else if (value.vt == VT_UI8)
+        magnitude = value.ullVal;
+    return magnitude == 0 || std::bit_width(magnitude) - std::countr_zero(magnitude) <= kSignificantBits;
 }
 
 /// E_INVALIDARG when the value would not read back as `ConditionValue` gives it: a double that is not finite has no
