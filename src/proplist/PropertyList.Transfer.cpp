@@ -7,6 +7,7 @@
 #include "module/transfer/DropSource.h"
 #include "module/transfer/IDataObjectImpl.h"
 #include "module/transfer/QueryConditionListImpl.h"
+#include "module/transfer/QueryConditionsXml.h"
 #include "module/transfer/TransportData.h"
 
 #include <winkit/WinApp.h>
@@ -18,30 +19,12 @@ namespace
 
 constexpr int kOperatorEquals = 0;
 
-/// Conditions carry two types of number only, and would leave without their value if it had another.
-Variant ConditionValue(IPropertyAccessor& rows, int row)
+Variant RowValue(IPropertyAccessor& rows, int row)
 {
     // A value that cannot be read travels as an empty one.
     Variant value;
     rows.GetValue(value.put(), row);
-    switch (value.vt)
-    {
-    case VT_I1:
-    case VT_UI1:
-    case VT_I2:
-    case VT_UI2:
-    case VT_INT:
-        ThrowIfFailed(VariantChangeType(&value, &value, 0, VT_I4));
-        break;
-    case VT_UI4:
-    case VT_UINT:
-    case VT_I8:
-    case VT_UI8:
-    case VT_R4:
-        ThrowIfFailed(VariantChangeType(&value, &value, 0, VT_R8));
-        break;
-    }
-    return value;
+    return ConditionValue(value);
 }
 
 /// Null when the client has emptied the collection, or nothing in it can be rendered.
@@ -67,7 +50,7 @@ ComPtr<ITransportDataCollImpl> CPropertyList::BuildQueryConditions(const widgets
             if (row == kHeaderRow)
                 continue;
             // A condition that the list refuses is left out.
-            const Variant value = ConditionValue(*rows, row - 1);
+            const Variant value = RowValue(*rows, row - 1);
             conditions->AddCondition(entity, rows->GetName(row - 1, false), kOperatorEquals, value);
         }
         if (conditions->Count() == 0)

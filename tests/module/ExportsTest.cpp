@@ -1,3 +1,4 @@
+#include "automation/Errors.h"
 #include "base/com/GlobalData.h"
 #include "base/com/Variant.h"
 #include "base/hv/orv/InstallPaths.h"
@@ -6,6 +7,7 @@
 #include "module/transfer/ClipboardFormats.h"
 #include "module/transfer/IDataObjectImpl.h"
 #include "module/transfer/QueryConditionListImpl.h"
+#include "module/transfer/TransportDataCollIntEx.h"
 #include "support/HostApi.h"
 #include "support/Pump.h"
 #include "support/ScratchRegistry.h"
@@ -13,6 +15,7 @@
 #include "support/Stores.h"
 
 #include <runtime/Configuration.h>
+#include <winkit/DispatchDriver.h>
 
 #include <fstream>
 
@@ -290,6 +293,225 @@ TEST_F(Exports, CarryInstancesAndConditionsToAnotherProcessAndBack)
     *value.put() = Adopt(conditions->Item(0))->GetValue();
     EXPECT_STREQ(value.bstrVal, L"Prüfung <\u03A9>");
     OleSetClipboard(nullptr);
+}
+
+TEST_F(Exports, DataObjectsTakeNoMediumThatLacksWhatItsKindNames)
+{
+    const DispatchDriver transport(MakeObject<CTransportDataCollIntExOrv>(CreateTransportDataCollCoreORV()));
+    DispatchDriver(transport.Call(L"Add", 1, L"Text").ToObject()).Put(L"Text", L"words");
+    const std::pair<const char*, ComPtr<IDataObject>> dataObjects[] = {
+        {"porvDragDropGetDataObject",
+         Adopt(m_api.GetDataObject(m_dragDrop.get(), m_instance.get(), nullptr, &m_status))},
+        {"PutQueryConditions", Adopt(m_dragDrop->PutQueryConditions(MakeConditions().get(), nullptr))},
+        {"DataObject", Query<IDataObject>(transport.Get(L"DataObject").value.punkVal)},
+    };
+    const DWORD kinds[] = {TYMED_HGLOBAL, TYMED_FILE,   TYMED_ISTREAM, TYMED_ISTORAGE,
+                           TYMED_GDI,     TYMED_MFPICT, TYMED_ENHMF};
+    for (const auto& [source, dataObject] : dataObjects)
+    {
+        ASSERT_TRUE(dataObject) << source;
+        for (const DWORD kind : kinds)
+        {
+            for (const BOOL release : {FALSE, TRUE})
+            {
+                SCOPED_TRACE(testing::Message() << source << ", medium " << kind << ", release " << release);
+                // A bitmap is taken only in a format that has one.
+                FORMATETC format{static_cast<CLIPFORMAT>(kind == TYMED_GDI ? CF_BITMAP : CF_PRIVATEFIRST + 3), nullptr,
+                                 DVASPECT_CONTENT, -1, kind};
+                STGMEDIUM empty{kind};
+                EXPECT_EQ(dataObject->SetData(&format, &empty, release), E_INVALIDARG);
+
+                StgMedium given;
+                EXPECT_EQ(dataObject->GetData(&format, given.put()), DV_E_FORMATETC);
+                EXPECT_EQ(given.tymed, static_cast<DWORD>(TYMED_NULL));
+            }
+        }
+    }
+}
+
+TEST_F(Exports, AnEmptyKeyIsAMalformedOne)
+{
+    /// A host's data object whose key format holds one block, made anew for each reader.
+    struct KeyHolder final : ComObject<IDataObject>
+    {
+        explicit KeyHolder(std::function<HGLOBAL()> make) : block(std::move(make)) {}
+        std::function<HGLOBAL()> block;
+
+        HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) noexcept override
+        {
+            if (format->cfFormat != GetAddressBeamStreamFormatEtc().cfFormat)
+                return DV_E_FORMATETC;
+            *medium = {TYMED_HGLOBAL};
+            medium->hGlobal = block();
+            return S_OK;
+        }
+        HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) noexcept override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC*) noexcept override { return S_OK; }
+        HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) noexcept override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) noexcept override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) noexcept override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) noexcept override
+        {
+            return E_NOTIMPL;
+        }
+        HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) noexcept override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) noexcept override { return E_NOTIMPL; }
+    };
+    const std::pair<const char*, std::function<HGLOBAL()>> blocks[] = {
+        {"an empty text", [] { return GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, sizeof(wchar_t)); }},
+        {"a null block", []() -> HGLOBAL { return nullptr; }},
+        {"a block of size 0", [] { return GlobalAlloc(GMEM_MOVEABLE, 0); }},
+        {"a malformed key",
+         [] {
+             const HGLOBAL block = GlobalAlloc(GMEM_FIXED, sizeof L"bad");
+             std::memcpy(block, L"bad", sizeof L"bad");
+             return block;
+         }},
+    };
+    for (const auto& [what, block] : blocks)
+    {
+        SCOPED_TRACE(what);
+        const auto dataObject = MakeObject<KeyHolder>(block);
+        int status = 0;
+        const auto container =
+            Adopt(m_api.CreateContainer(m_dragDrop.get(), dataObject.get(), m_environment.get(), &status));
+        EXPECT_FALSE(container);
+        EXPECT_EQ(status, -1007);
+    }
+    for (const auto& [what, block] : std::span(blocks).first(3))
+    {
+        SCOPED_TRACE(what);
+        int status = 0;
+        const std::unique_ptr<String> key(
+            m_api.GetPersistentKey(m_dragDrop.get(), MakeObject<KeyHolder>(block).get(), &status));
+        EXPECT_FALSE(key);
+        EXPECT_EQ(status, -1007);
+    }
+}
+
+namespace
+{
+
+/// Query conditions as a host might make them.
+class HostConditions final : public ComObject<IQueryConditionList>
+{
+public:
+    struct Condition final : ComObject<IQueryCondition>
+    {
+        Condition(int code, const VARIANT& given) : operatorCode(code), value(given) {}
+        int operatorCode;
+        VARIANT value;
+
+        String STDMETHODCALLTYPE GetEntity() override { return L"Test"; }
+        String STDMETHODCALLTYPE GetAttribute() override { return L"value"; }
+        int STDMETHODCALLTYPE GetOperator() noexcept override { return operatorCode; }
+        /// As given: a reference stays one, which the caller's clearing leaves alone.
+        VARIANT STDMETHODCALLTYPE GetValue() noexcept override
+        {
+            VARIANT copy{};
+            VariantCopy(&copy, &value);
+            return copy;
+        }
+        void* FindInterface(REFIID iid) noexcept override
+        {
+            return iid == __uuidof(IQueryCondition) ? static_cast<IQueryCondition*>(this) : nullptr;
+        }
+    };
+
+    void Add(int operatorCode, const VARIANT& value)
+    {
+        m_conditions.push_back(MakeObject<Condition>(operatorCode, value));
+    }
+
+    int STDMETHODCALLTYPE Count() noexcept override { return static_cast<int>(m_conditions.size()); }
+    IQueryCondition* STDMETHODCALLTYPE Next() noexcept override { return Item(m_cursor++); }
+    IQueryCondition* STDMETHODCALLTYPE Item(unsigned index) noexcept override
+    {
+        return index < m_conditions.size() ? ComPtr<IQueryCondition>(m_conditions[index]).detach() : nullptr;
+    }
+    void STDMETHODCALLTYPE Reset() noexcept override { m_cursor = 0; }
+
+private:
+    void* FindInterface(REFIID iid) noexcept override
+    {
+        return iid == __uuidof(IQueryConditionList) ? static_cast<IQueryConditionList*>(this) : nullptr;
+    }
+
+    std::vector<ComPtr<Condition>> m_conditions;
+    unsigned m_cursor = 0;
+};
+
+VARIANT Of(VARTYPE type, auto assign)
+{
+    VARIANT value{};
+    value.vt = type;
+    assign(value);
+    return value;
+}
+
+} // namespace
+
+TEST_F(Exports, QueryConditionsComeBackAsTheHostGaveThemOrNotAtAll)
+{
+    LONG referred = 7;
+    BSTR text = SysAllocString(L"referred");
+    Variant inner(L"inner");
+    const std::pair<VARIANT, const wchar_t*> kept[] = {
+        {Of(VT_I2, [](auto& v) { v.iVal = -3; }), L"3:-3"},
+        {Of(VT_UI1, [](auto& v) { v.bVal = 200; }), L"3:200"},
+        {Of(VT_R4, [](auto& v) { v.fltVal = 0.5f; }), L"5:0.5"},
+        {Of(VT_I8, [](auto& v) { v.llVal = -5000000000; }), L"5:-5000000000"},
+        {Of(VT_UI8, [](auto& v) { v.ullVal = 1ull << 60; }), L"5:1.15292150460685E+18"},
+        {Of(VT_I8, [](auto& v) { v.llVal = std::numeric_limits<LONGLONG>::min(); }), L"5:-9.22337203685478E+18"},
+        {Of(VT_BYREF | VT_I4, [&](auto& v) { v.plVal = &referred; }), L"3:7"},
+        {Of(VT_BYREF | VT_BSTR, [&](auto& v) { v.pbstrVal = &text; }), L"8:referred"},
+        {Of(VT_BYREF | VT_VARIANT, [&](auto& v) { v.pvarVal = &inner; }), L"8:inner"},
+    };
+    const auto host = MakeObject<HostConditions>();
+    for (const auto& [value, expected] : kept)
+        host->Add(16, value);
+
+    const auto conditions =
+        Adopt(m_dragDrop->GetQueryConditions(Adopt(m_dragDrop->PutQueryConditions(host.get(), nullptr)).get()));
+    std::vector<std::wstring> read;
+    while (const auto condition = Adopt(conditions->Next()))
+    {
+        Variant value;
+        *value.put() = condition->GetValue();
+        read.push_back(Exact(FormatString(L"%u:", value.vt) + VariantToStringBase(value)));
+        EXPECT_EQ(condition->GetOperator(), 16);
+    }
+    EXPECT_EQ(read, (std::vector<std::wstring>{L"3:-3", L"3:200", L"5:0.5", L"5:-5000000000", L"5:1.15292150460685E+18",
+                                               L"5:-9.22337203685478E+18", L"3:7", L"8:referred", L"8:inner"}));
+
+    CY money{};
+    money.int64 = 12345;
+    const std::pair<int, VARIANT> refused[] = {
+        {6, Of(VT_I4, [](auto& v) { v.lVal = 1; })},
+        {99, Of(VT_I4, [](auto& v) { v.lVal = 1; })},
+        {0, Of(VT_R8, [](auto& v) { v.dblVal = std::numeric_limits<double>::quiet_NaN(); })},
+        {0, Of(VT_R8, [](auto& v) { v.dblVal = std::numeric_limits<double>::infinity(); })},
+        {0, Of(VT_R4, [](auto& v) { v.fltVal = -std::numeric_limits<float>::infinity(); })},
+        {0, Of(VT_I8, [](auto& v) { v.llVal = (1ll << 53) + 1; })},
+        {0, Of(VT_UI8, [](auto& v) { v.ullVal = std::numeric_limits<ULONGLONG>::max(); })},
+        {0, Of(VT_CY, [&](auto& v) { v.cyVal = money; })},
+        {0, Of(VT_BYREF | VT_R8,
+               [](auto& v) {
+                   static double nan = std::numeric_limits<double>::quiet_NaN();
+                   v.pdblVal = &nan;
+               })},
+    };
+    for (const auto& [operatorCode, value] : refused)
+    {
+        SCOPED_TRACE(testing::Message() << "operator " << operatorCode << ", type " << value.vt);
+        const auto one = MakeObject<HostConditions>();
+        one->Add(0, Of(VT_BSTR, [](auto& v) { v.bstrVal = nullptr; }));
+        one->Add(operatorCode, value);
+        const ComPtr<IDataObject> given = CreateDataObject();
+        EXPECT_EQ(StatusOf([&] { m_dragDrop->PutQueryConditions(one.get(), given.get()); }), -1010);
+        EXPECT_FALSE(m_dragDrop->ContainsQueryConditions(given.get()));
+    }
+    SysFreeString(text);
 }
 
 TEST_F(Exports, RegisterAnExistingOvxFileAfterAsking)

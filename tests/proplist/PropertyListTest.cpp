@@ -97,7 +97,11 @@ protected:
     }
 
     void HelpClicked(BSTR helpId) override { m_calls.push_back(L"help " + Exact(helpId)); }
-    void Paste(IDataObject*, const String& where) override { m_calls.push_back(L"paste " + Exact(where)); }
+    void Paste(IDataObject* data, const String& where) override
+    {
+        m_calls.push_back(L"paste " + Exact(where));
+        m_pasted = ConditionsOn(data);
+    }
 
     void ShowingContextMenu(const String& attribute, IMenuPointsImpl* menu, bool* show) override
     {
@@ -129,6 +133,8 @@ protected:
     Host m_host{{400, 300}};
     ComPtr<IPropertyListImpl> m_list = CreatePropertyList(this);
     Texts m_calls;
+    /// What the client read from the data object of the last paste.
+    Texts m_pasted;
     bool m_showsMenu = false;
     bool m_vetoes = false;
     bool m_letsGo = false;
@@ -321,6 +327,20 @@ TEST_F(PropertyList, PasteAndHelpGoToTheClient)
     PressKey('X', {VK_CONTROL});
     PressKey(VK_F1);
     EXPECT_EQ(m_calls, (Texts{L"paste a", L"help VEXA_SEARCH_PROPERTY_WINDOW"}));
+}
+
+TEST_F(PropertyList, APasteGivesBackEveryCharacterThatWasCopied)
+{
+    using namespace std::string_view_literals;
+    const std::wstring_view awkward = L"a\x01\r\n\0\xFFFE\xFFFF\xD800|\xDC00\xD83D\xDE00\xE000]]><&>\"'"sv;
+    ASSERT_EQ(awkward.size(), 21u);
+    m_list->SetElement(MakeElement({{L"tag\x1F\xE000", Variant(awkward)}, {L"plain", Variant(L"\r\n")}}).get());
+    Click(At(1, 0));
+    Click(At(2, 0), {VK_SHIFT});
+    PressKey('C', {VK_CONTROL});
+    PressKey('V', {VK_CONTROL});
+    EXPECT_EQ(m_calls, Texts{L"paste plain"});
+    EXPECT_EQ(m_pasted, (Texts{L"Device.tag\x1F\xE000=" + std::wstring(awkward), L"Device.plain=\r\n"}));
 }
 
 TEST_F(PropertyList, RowsAreDraggedOutOnlyWhileThatIsEnabled)

@@ -34,6 +34,41 @@ HRESULT CopyInto(const STGMEDIUM& source, const STGMEDIUM& target) noexcept
     return S_OK;
 }
 
+/// E_INVALIDARG for a medium without its handle, pointer or file name; DV_E_TYMED for a kind that we do not know.
+HRESULT CheckMedium(const STGMEDIUM& medium) noexcept
+{
+    const void* held = nullptr;
+    switch (medium.tymed)
+    {
+    case TYMED_HGLOBAL:
+        held = medium.hGlobal;
+        break;
+    case TYMED_FILE:
+        held = medium.lpszFileName;
+        break;
+    case TYMED_ISTREAM:
+        held = medium.pstm;
+        break;
+    case TYMED_ISTORAGE:
+        held = medium.pstg;
+        break;
+    case TYMED_GDI:
+        held = medium.hBitmap;
+        break;
+    case TYMED_MFPICT:
+        held = medium.hMetaFilePict;
+        break;
+    case TYMED_ENHMF:
+        held = medium.hEnhMetaFile;
+        break;
+    case TYMED_NULL:
+        return E_INVALIDARG;
+    default:
+        return DV_E_TYMED;
+    }
+    return held ? S_OK : E_INVALIDARG;
+}
+
 /// Stands as the owner of a file that we only name, so that releasing the medium frees the name but keeps the file.
 class NamedFile final : public RefCounted<IUnknown>
 {
@@ -101,7 +136,7 @@ StgMedium COleDataSource::CopyMedium(CLIPFORMAT format, const STGMEDIUM& medium)
         break;
     case TYMED_ISTREAM:
         // A clone has a position of its own, but not every stream can make one.
-        if (!medium.pstm || FAILED(medium.pstm->Clone(&copy.pstm)))
+        if (FAILED(medium.pstm->Clone(&copy.pstm)))
             copy.pstm = ComPtr(medium.pstm).detach();
         break;
     case TYMED_ISTORAGE:
@@ -120,20 +155,14 @@ StgMedium COleDataSource::KeepCopy(CLIPFORMAT format, const STGMEDIUM& medium)
     switch (medium.tymed)
     {
     case TYMED_FILE:
-        if (!medium.lpszFileName)
-            ThrowHResult(E_INVALIDARG);
         // The owner comes first, so that no failure can leave a medium that would delete the caller's file.
         copy.pUnkForRelease = MakeObject<NamedFile>().detach();
         copy.lpszFileName = winkit::MakeTaskText(medium.lpszFileName).detach();
         break;
     case TYMED_ISTREAM:
-        if (!medium.pstm)
-            ThrowHResult(E_INVALIDARG);
         copy.pstm = CopyOfStream(*medium.pstm).detach();
         break;
     case TYMED_ISTORAGE:
-        if (!medium.pstg)
-            ThrowHResult(E_INVALIDARG);
         copy.pstg = CopyOfStorage(*medium.pstg).detach();
         break;
     default:
@@ -160,6 +189,9 @@ HRESULT COleDataSource::GetData(FORMATETC* format, STGMEDIUM* medium) noexcept
     const Entry* entry = Find(*format);
     if (!entry)
         return DV_E_FORMATETC;
+    // What was cached directly may lack its handle, and a reader would take the empty medium for data.
+    if (FAILED(CheckMedium(entry->medium)))
+        return E_UNEXPECTED;
     if (entry->medium.tymed != TYMED_FILE)
         return GuardHResult([&] { *medium = CopyMedium(format->cfFormat, entry->medium).detach(); });
 
@@ -196,8 +228,11 @@ HRESULT COleDataSource::GetCanonicalFormatEtc(FORMATETC*, FORMATETC* canonical) 
 
 HRESULT COleDataSource::SetData(FORMATETC* format, STGMEDIUM* medium, BOOL release) noexcept
 {
-    if (!format || !medium || medium->tymed == TYMED_NULL)
+    if (!format || !medium)
         return E_INVALIDARG;
+    // Taken over or copied, a medium must hold what its kind says, or a reader would later find nothing there.
+    if (const HRESULT checked = CheckMedium(*medium); FAILED(checked))
+        return checked;
 
     return GuardHResult([&] {
         // The medium stays the caller's when this call fails, so it is taken over only once it has a place.

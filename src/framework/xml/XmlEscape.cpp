@@ -1,6 +1,7 @@
 #include "framework/xml/XmlEscape.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -11,7 +12,68 @@ struct Entity
     std::wstring_view text;
 };
 
-constexpr Entity kEntities[] = {{L'<', L"&lt;"}, {L'>', L"&gt;"}, {L'&', L"&amp;"}, {L'"', L"&quot;"}};
+// A carriage return needs its reference: read as it is, it would become a line feed.
+constexpr Entity kEntities[] = {
+    {L'<', L"&lt;"}, {L'>', L"&gt;"}, {L'&', L"&amp;"}, {L'"', L"&quot;"}, {L'\r', L"&#xD;"}};
+
+constexpr std::size_t kEscapeDigits = 4;
+
+bool IsHighSurrogate(wchar_t unit) noexcept
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(wchar_t unit) noexcept
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+/// Whether the unit at the start of `text` may stand in XML as it is, or as a character reference.
+bool IsHoldable(std::wstring_view text) noexcept
+{
+    const wchar_t unit = text.front();
+    if (unit < 0x20)
+        return unit == L'\t' || unit == L'\n' || unit == L'\r';
+    if (IsHighSurrogate(unit))
+        return text.size() > 1 && IsLowSurrogate(text[1]);
+    return !IsLowSurrogate(unit) && unit != 0xFFFE && unit != 0xFFFF;
+}
+
+int HexValue(wchar_t digit) noexcept
+{
+    if (digit >= L'0' && digit <= L'9')
+        return digit - L'0';
+    if (digit >= L'A' && digit <= L'F')
+        return digit - L'A' + 10;
+    if (digit >= L'a' && digit <= L'f')
+        return digit - L'a' + 10;
+    return -1;
+}
+
+std::wstring EscapeOf(wchar_t unit)
+{
+    constexpr wchar_t kDigits[] = L"0123456789ABCDEF";
+    std::wstring escape(1, kUnitEscape);
+    for (int shift = 12; shift >= 0; shift -= 4)
+        escape += kDigits[(unit >> shift) & 0xF];
+    return escape;
+}
+
+/// The unit that an escape at the start of `text` stands for, if it is one.
+std::optional<wchar_t> EscapedUnit(std::wstring_view text) noexcept
+{
+    if (text.size() <= kEscapeDigits || text.front() != kUnitEscape)
+        return std::nullopt;
+    unsigned unit = 0;
+    for (const wchar_t digit : text.substr(1, kEscapeDigits))
+    {
+        const int value = HexValue(digit);
+        if (value < 0)
+            return std::nullopt;
+        unit = unit * 16 + static_cast<unsigned>(value);
+    }
+    return static_cast<wchar_t>(unit);
+}
 
 template <class Test>
 const Entity* FindEntity(std::wstring_view set, Test matches)
@@ -44,6 +106,36 @@ std::wstring UnescapeXmlChars(std::wstring_view text, std::wstring_view set)
         const Entity* entity = FindEntity(set, [&](const Entity& known) { return text.starts_with(known.text); });
         plain += entity ? entity->character : text.front();
         text.remove_prefix(entity ? entity->text.size() : 1);
+    }
+    return plain;
+}
+
+std::wstring EscapeUnholdable(std::wstring_view text)
+{
+    std::wstring escaped;
+    escaped.reserve(text.size());
+    while (!text.empty())
+    {
+        const wchar_t unit = text.front();
+        const std::size_t length = IsHighSurrogate(unit) && IsHoldable(text) ? 2 : 1;
+        if (unit != kUnitEscape && IsHoldable(text))
+            escaped += text.substr(0, length);
+        else
+            escaped += EscapeOf(unit);
+        text.remove_prefix(length);
+    }
+    return escaped;
+}
+
+std::wstring UnescapeUnholdable(std::wstring_view text)
+{
+    std::wstring plain;
+    plain.reserve(text.size());
+    while (!text.empty())
+    {
+        const std::optional<wchar_t> unit = EscapedUnit(text);
+        plain += unit.value_or(text.front());
+        text.remove_prefix(unit ? 1 + kEscapeDigits : 1);
     }
     return plain;
 }

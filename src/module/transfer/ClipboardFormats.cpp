@@ -137,7 +137,11 @@ bool DataObjectHasConditions(IDataObject* dataObject)
 
 String ReadKeyFromDataObject(IDataObject* dataObject)
 {
-    return TextOfBytes(ReadKeyBlock(dataObject, Registered<kAddressBeamStreamFormat>()));
+    // Every key names at least one instance. Taken as it is, an empty one would be a container of nothing.
+    String key = TextOfBytes(ReadKeyBlock(dataObject, Registered<kAddressBeamStreamFormat>()));
+    if (key.empty())
+        ThrowException(L"malformed persistent key", hv::orv::eStatusInvalidArgument);
+    return key;
 }
 
 ComPtr<IRuntimeContainer> ReadKeyListFromDataObject(IDataObject* dataObject)

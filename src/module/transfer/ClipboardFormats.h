@@ -27,6 +27,7 @@ ComPtr<IDataObject> WriteNodeToDataObject(IConfigurationNode* node, IDataObject*
 bool DataObjectHasKey(IDataObject* dataObject);
 bool DataObjectHasKeyList(IDataObject* dataObject);
 bool DataObjectHasConditions(IDataObject* dataObject);
+/// An empty key is malformed: -1007.
 String ReadKeyFromDataObject(IDataObject* dataObject);
 ComPtr<IRuntimeContainer> ReadKeyListFromDataObject(IDataObject* dataObject);
 ComPtr<IRuntimeContainer> CreateContainerFromDataObject(IDataObject* dataObject, IRuntimeEnvironment* environment);

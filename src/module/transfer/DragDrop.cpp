@@ -3,6 +3,7 @@
 #include "base/hv/orv/Exception.h"
 #include "module/transfer/ClipboardFormats.h"
 #include "module/transfer/IDataObjectImpl.h"
+#include "module/transfer/QueryConditionsXml.h"
 
 #include <runtime/Configuration.h>
 #include <runtime/Container.h>
@@ -44,11 +45,13 @@ bool CDragDrop::ContainsKeyListFormat(IDataObject* dataObject)
 
 IDataObject* CDragDrop::PutQueryConditions(IQueryConditionList* conditions, IDataObject* dataObject)
 {
-    if (!conditions)
+    // The host's list may hold what the XML would change or lose; success must mean that it all arrives.
+    const ComPtr<IQueryConditionList> portable = conditions ? PortableQueryConditions(*conditions) : nullptr;
+    if (!portable)
         ThrowException(L"Invalid Conditions argument", eStatusTransferFailed);
 
     ComPtr<IDataObject> target = dataObject ? dataObject : CreateDataObject();
-    if (FAILED(WriteConditionsToDataObject(conditions, target.get())))
+    if (FAILED(WriteConditionsToDataObject(portable.get(), target.get())))
         ThrowException(L"For unknown reasons IDataObject::SetData did not succeed.", eStatusTransferFailed);
     return target.detach();
 }

@@ -1,10 +1,14 @@
 #include "module/transfer/QueryConditionsXml.h"
 
 #include "automation/Conversion.h"
+#include "base/Guard.h"
+#include "framework/xml/XmlEscape.h"
 #include "framework/xml/XmlParser.h"
 #include "framework/xml/XmlTextWriter.h"
 #include "module/transfer/QueryConditionListImpl.h"
 
+#include <bit>
+#include <cstdint>
 #include <cwchar>
 
 namespace hv::orv
@@ -32,6 +36,8 @@ public:
     virtual void Reset() { m_text.erase(); }
 
     const String& GetText() const noexcept { return m_text; }
+    /// The text as it was before the writer escaped what XML cannot hold.
+    String GetPlainText() const { return String(UnescapeUnholdable(m_text)); }
 
 private:
     String m_text;
@@ -54,7 +60,7 @@ public:
 
     HRESULT Convert(Variant& value) const noexcept
     {
-        return std::in_range<VARTYPE>(m_type) ? TextToVariant(static_cast<VARTYPE>(m_type), GetText(), value)
+        return std::in_range<VARTYPE>(m_type) ? TextToVariant(static_cast<VARTYPE>(m_type), GetPlainText(), value)
                                               : E_NOTIMPL;
     }
 
@@ -82,7 +88,7 @@ public:
         if (SUCCEEDED(converted))
         {
             const int operatorCode = ReadInteger(m_operator->GetText().c_str());
-            m_list.AddCondition(m_entity->GetText(), m_attribute->GetText(), operatorCode, value);
+            m_list.AddCondition(m_entity->GetPlainText(), m_attribute->GetPlainText(), operatorCode, value);
         }
 
         m_entity->Reset();
@@ -105,11 +111,39 @@ public:
     explicit RootTag(CQueryConditionListImpl& list) { AddChild(kConditionTag, MakeObject<ConditionTag>(list)); }
 };
 
+/// Whether a 64-bit integer is the same after `ConditionValue` made it a double, which holds 53 significant bits. Told
+/// by the bits alone: the 32-bit target may keep a converted double with more of them.
+bool KeepsItsDigits(const VARIANT& value) noexcept
+{
+    constexpr int kSignificantBits = 53;
+    std::uint64_t magnitude = 0;
+    if (value.vt == VT_I8)
+        magnitude = value.llVal < 0 ? 0 - static_cast<std::uint64_t>(value.llVal) : value.llVal;
+    else if (value.vt == VT_UI8)
+        magnitude = value.ullVal;
+    return magnitude == 0 || std::bit_width(magnitude) - std::countr_zero(magnitude) <= kSignificantBits;
+}
+
+/// E_INVALIDARG when the value would not read back as `ConditionValue` gives it: a double that is not finite has no
+/// text that does, nor has a type that the conversions do not know.
+HRESULT PortableValue(const VARIANT& given, Variant& value) noexcept
+{
+    return GuardHResult([&] {
+        const Variant plain = WithoutReference(given);
+        if (!KeepsItsDigits(plain))
+            ThrowHResult(E_INVALIDARG);
+        Variant converted = ConditionValue(plain);
+        String text;
+        ThrowIfFailed(VariantToText(converted, text));
+        value = std::move(converted);
+    });
+}
+
 void WriteCondition(CXmlTextWriter& writer, IQueryCondition& condition)
 {
     writer.StartElement(kConditionTag);
-    writer.AddTextElement(kEntityTag, condition.GetEntity());
-    writer.AddTextElement(kAttributeTag, condition.GetAttribute());
+    writer.AddTextElement(kEntityTag, EscapeUnholdable(condition.GetEntity()));
+    writer.AddTextElement(kAttributeTag, EscapeUnholdable(condition.GetAttribute()));
     writer.AddIntegerElement(kOperatorTag, condition.GetOperator());
 
     Variant value;
@@ -118,7 +152,7 @@ void WriteCondition(CXmlTextWriter& writer, IQueryCondition& condition)
     {
         writer.StartElement(kValueTag);
         writer.AddAttribute(kTypeAttribute, FormatString(L"%u", value.vt));
-        writer.AddText(text);
+        writer.AddText(EscapeUnholdable(text));
         writer.EndElement();
     }
     writer.EndElement();
@@ -126,6 +160,46 @@ void WriteCondition(CXmlTextWriter& writer, IQueryCondition& condition)
 
 } // namespace
 } // namespace hv::orv
+
+Variant ConditionValue(const VARIANT& given)
+{
+    Variant value = WithoutReference(given);
+    switch (value.vt)
+    {
+    case VT_I1:
+    case VT_UI1:
+    case VT_I2:
+    case VT_UI2:
+    case VT_INT:
+        ThrowIfFailed(VariantChangeType(&value, &value, 0, VT_I4));
+        break;
+    case VT_UI4:
+    case VT_UINT:
+    case VT_I8:
+    case VT_UI8:
+    case VT_R4:
+        ThrowIfFailed(VariantChangeType(&value, &value, 0, VT_R8));
+        break;
+    }
+    return value;
+}
+
+ComPtr<hv::orv::IQueryConditionList> PortableQueryConditions(hv::orv::IQueryConditionList& list)
+{
+    const auto portable = MakeObject<hv::orv::CQueryConditionListImpl>();
+    list.Reset();
+    while (const auto condition = Adopt(list.Next()))
+    {
+        Variant given;
+        *given.put() = condition->GetValue();
+        Variant value;
+        if (FAILED(hv::orv::PortableValue(given, value)) ||
+            FAILED(portable->AddCondition(condition->GetEntity(), condition->GetAttribute(), condition->GetOperator(),
+                                          value)))
+            return nullptr;
+    }
+    return portable;
+}
 
 String WriteQueryConditionsXml(hv::orv::IQueryConditionList& list)
 {

@@ -51,7 +51,11 @@ TEST_F(BadClipboard, Key)
     };
     const std::wstring inMemory =
         Query<IConfigurationNode>(InstanceObject(m_store, L"Test", 1))->GetPersistentKey().c_str();
-    FeedMutations({"Key", {Key(L"|Measurement|2,1;") + Key(L"|Channel|1,2,2,1"), inMemory}, read});
+    // The instances outweigh the store's path in the last sample, so that more of its mutations name instances.
+    FeedMutations({"Key",
+                   {Key(L"|Measurement|2,1;") + Key(L"|Channel|1,2,2,1"), inMemory,
+                    Key(L"|Channel|2,1,2,2,1,1,2,1,2,2,1,2,1,1,2,2,1,2,2,1,1,2,1,2,1,1,2,2,1,2,1,2")},
+                   read});
 }
 
 TEST_F(BadClipboard, KeyList)

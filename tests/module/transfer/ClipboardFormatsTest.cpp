@@ -54,10 +54,13 @@ TEST_F(ClipboardFormats, AKeyIsATerminatedText)
 
 TEST_F(ClipboardFormats, AKeyFromAnotherProgramEndsWithItsBlock)
 {
-    const std::pair<std::string, const wchar_t*> cases[] = {
-        {"A", L""}, {"A\0B\0"s, L"AB"}, {"A\0B"s, L"A"}, {"A\0\0\0B\0"s, L"A"}};
+    const std::pair<std::string, const wchar_t*> cases[] = {{"A\0B\0"s, L"AB"}, {"A\0B"s, L"A"}, {"A\0\0\0B\0"s, L"A"}};
     for (const auto& [block, key] : cases)
         EXPECT_EQ(Exact(ReadKeyFromDataObject(DataObjectWith(kKeyFormat, block).get())), key);
+
+    // Half a unit, or a terminator at once: no key at all.
+    for (const std::string& block : {"A"s, "\0\0"s})
+        EXPECT_EQ(StatusOf([&] { ReadKeyFromDataObject(DataObjectWith(kKeyFormat, block).get()); }), -1007);
 }
 
 TEST_F(ClipboardFormats, AKeyListIsReadOnlyWithinItsBlock)
@@ -175,12 +178,14 @@ TEST_F(ClipboardFormats, TheDataObjectKeepsItsOwnCopyOfWhatItMayNotTake)
 
     const auto stream = StreamWith("first");
     {
+        // Not at its end, where a copy would leave it too.
+        ASSERT_EQ(stream->Seek(LARGE_INTEGER{.QuadPart = 2}, STREAM_SEEK_SET, nullptr), S_OK);
         STGMEDIUM medium{TYMED_ISTREAM};
         medium.pstm = stream.get();
         EXPECT_EQ(set(CF_PRIVATEFIRST + 1, medium), S_OK);
         ULARGE_INTEGER position{};
         EXPECT_EQ(stream->Seek({}, STREAM_SEEK_CUR, &position), S_OK);
-        EXPECT_EQ(position.QuadPart, 5u) << "the caller's stream stays where it was";
+        EXPECT_EQ(position.QuadPart, 2u) << "the caller's stream stays where it was";
         Overwrite(*stream, "SECOND");
     }
 
