@@ -3,6 +3,7 @@
 #include "base/ScopeExit.h"
 #include "main/Text.h"
 #include "support/Input.h"
+#include "support/Screen.h"
 #include "support/TestWindow.h"
 
 #include <dlgs.h>
@@ -107,6 +108,8 @@ void ExpectedMessageBox::Answer(HWND popup)
             m_text += WindowText(label).view();
     }
 
+    if (!m_photo.empty())
+        Photograph(m_photo.c_str());
     const HWND button = GetDlgItem(popup, m_button);
     EXPECT_TRUE(IsWindowVisible(button)) << "No button " << m_button << " under: " << m_text;
     PostMessageW(popup, WM_COMMAND, m_button, reinterpret_cast<LPARAM>(button));
