@@ -16,6 +16,7 @@ private:
     bool OnCommandKey(UINT key) override;
     bool BeginLabelEdit(const LVITEMW& item);
     bool EndLabelEdit(const LVITEMW& item);
+    std::optional<String> GetEditedText(const LVITEMW& item) const;
 
     IDataStoreBrowserImpl& m_browser;
     /// What the row that is being edited was called.
