@@ -104,13 +104,6 @@ TEST_F(DataStoreBrowser, ARenamingThatIsNotStoredIsRefused)
 
 TEST_F(DataStoreBrowser, TheUserRenamesInTheList)
 {
-    {
-        ExpectedMessageBox none;
-        none.MayStayAway();
-        Rename(L"a", L"dropped", VK_ESCAPE);
-        Rename(L"a", L"", VK_ESCAPE);
-        EXPECT_FALSE(none.Appeared());
-    }
     const std::tuple<const wchar_t*, const wchar_t*, const wchar_t*> refusals[] = {
         {L"B", L"Cannot set the name B in the data storage: another data store already has that name.", nullptr},
         {L"index", L"Cannot set the name index in the data storage: another data store already has that name.",
@@ -121,13 +114,26 @@ TEST_F(DataStoreBrowser, TheUserRenamesInTheList)
          L"data-store-name-characters"},
         {L"", L"Cannot set an empty name in the data storage: a data store needs a name.", L"data-store-name-empty"},
     };
-    for (const auto& [name, message, photo] : refusals)
+    // Also in a form, whose dialog manager leaves Enter and Escape to the edit.
+    for (const bool isForm : {false, true})
     {
-        const ExpectedMessageBox refusal(IDOK, photo ? photo : L"");
-        Rename(L"a", name);
-        EXPECT_EQ(refusal.Text(), message);
-        EXPECT_EQ(m_host.Rows(), L"a,C,b");
+        m_host.PassKeysToDialogManager(isForm);
+        {
+            ExpectedMessageBox none;
+            none.MayStayAway();
+            Rename(L"a", L"dropped", VK_ESCAPE);
+            Rename(L"a", L"", VK_ESCAPE);
+            EXPECT_FALSE(none.Appeared());
+        }
+        for (const auto& [name, message, photo] : refusals)
+        {
+            const ExpectedMessageBox refusal(IDOK, photo ? photo : L"");
+            Rename(L"a", name);
+            EXPECT_EQ(refusal.Text(), message);
+            EXPECT_EQ(m_host.Rows(), L"a,C,b");
+        }
     }
+    EXPECT_TRUE(m_host.HostCommands().empty());
     EXPECT_EQ(Stored(), L"b,index,C,a");
 
     Rename(L"a", L"zeta");
