@@ -22,13 +22,23 @@ class Credentials final : public RefCounted<hv::orv::ICredentialTarget>
     }
 };
 
+String LoadHostText(UINT id)
+{
+    const wchar_t* text = nullptr;
+    // Without a buffer it answers where the text lies in the resources, which hold no terminating zero.
+    const int length = LoadStringW(GetModuleHandleW(nullptr), id, reinterpret_cast<wchar_t*>(&text), 0);
+    return length > 0 ? String(text, static_cast<size_t>(length)) : String();
+}
+
 String PickInstances(IDialogs* dialogs, const Session& session, HWND owner, int* status)
 {
     const String caption = L"Pick instances";
     const String noSettingsFile;
     const auto picked = Adopt(porvDialogsShowTreeNodeBrowser(dialogs, session.store.get(), &caption,
                                                              &session.browseFile, &noSettingsFile, owner, status));
-    return FormatString(L"%ld instances picked", picked ? picked->Count() : 0);
+    const long count = picked ? picked->Count() : 0;
+    return count == 1 ? LoadHostText(IDS_ONE_INSTANCE_PICKED)
+                      : FormatString(LoadHostText(IDS_INSTANCES_PICKED).c_str(), count);
 }
 
 String PickDataStore(IDialogs* dialogs, int* status)

@@ -21,6 +21,21 @@ protected:
         return Exact(name + L"|" + storeType + L"|" + parameters);
     }
 
+    /// The texts of the tree's rows, joined by ",".
+    static std::wstring Rows(HWND dialog)
+    {
+        const HWND tree = FindChildOfClass(dialog, WC_TREEVIEWW);
+        std::wstring rows;
+        for (HTREEITEM item = TreeView_GetRoot(tree); item; item = TreeView_GetNextVisible(tree, item))
+        {
+            wchar_t text[128]{};
+            TVITEMW row{.mask = TVIF_TEXT, .hItem = item, .pszText = text, .cchTextMax = std::size(text)};
+            TreeView_GetItem(tree, &row);
+            rows.append(rows.empty() ? L"" : L",").append(text);
+        }
+        return rows;
+    }
+
     /// The place on the screen of the row whose text begins so.
     static CPoint RowOf(HWND dialog, std::wstring_view start)
     {
@@ -44,6 +59,11 @@ TEST_F(DataStoreDialog, CompletesADataStoreChosenByName)
 {
     const std::wstring expected = L"Calibration records|SQL|<server>lab-db</server><user>reader</user>";
     const auto clickAndOpen = [](HWND dialog) {
+        // Neither the store type of the system nor its data store.
+        EXPECT_EQ(Rows(dialog), L"MODEL (Store files),Sample archive,ATF (Transport files),CSV (Comma-separated "
+                                L"values),Brake trials,Logger (Recordings of the vehicle data logger),AOP "
+                                L"(Measurement-data server),Prüfstand Nord,SQL (Relational database),Calibration "
+                                L"records");
         Click(RowOf(dialog, L"Calibration"));
         Photograph(L"data-stores");
         Accept(dialog);

@@ -66,7 +66,11 @@ private:
 class ExpectedMessageBox : public ExpectedPopup
 {
 public:
-    explicit ExpectedMessageBox(int button = IDOK) : ExpectedPopup(L"a message box"), m_button(button) {}
+    /// With a `photo` name, photographs the box before answering it.
+    explicit ExpectedMessageBox(int button = IDOK, std::wstring photo = {})
+        : ExpectedPopup(L"a message box"), m_button(button), m_photo(std::move(photo))
+    {
+    }
 
     const std::wstring& Caption() const { return m_caption; }
     const std::wstring& Text() const { return m_text; }
@@ -78,6 +82,7 @@ private:
     void Answer(HWND popup) override;
 
     int m_button;
+    std::wstring m_photo;
     std::wstring m_caption;
     std::wstring m_text;
     std::wstring m_photo;

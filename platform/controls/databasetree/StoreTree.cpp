@@ -30,9 +30,13 @@ bool CStoreTree::CreateFrom(HWND parent, IConfigurationNode& root)
     SendMessage(TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(m_images.Handle()));
 
     const CRedrawLock filling(*this);
-    const ComPtr<IConfigurationList> storeTypes = root.GetList(L"/#store_type");
+    const ComPtr<IConfigurationList> storeTypes = root.GetList(L"/#store_type(name<>'IndexService')");
     while (const ComPtr<IConfigurationNode> storeType = storeTypes->Next())
-        AddStoreType(*storeType);
+    {
+        // The system's own store types, and what is stored with them, are no user's choice.
+        if (!storeType->GetBool(L"system"))
+            AddStoreType(*storeType);
+    }
     return true;
 }
 

@@ -1,21 +1,20 @@
 #include "easyplugin/ExtensionList.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace
 {
 
-constexpr wchar_t kSeparators[] = L";, ";
-constexpr wchar_t kForbidden[] = L"=+<>|\"[]\\/'.:*?";
+constexpr wchar_t kSeparator = L';';
+constexpr wchar_t kBlanks[] = L" \t";
+constexpr std::wstring_view kPatternStart = L"*.";
+constexpr wchar_t kForbidden[] = L"=+<>|\"[]\\/'.:*?, \t";
 
-String WithoutPatternStart(const String& pattern)
+String Trimmed(const String& text)
 {
-    for (const std::wstring_view start : {L"*.", L"."})
-    {
-        if (pattern.view().starts_with(start))
-            return String(pattern.view().substr(start.size()));
-    }
-    return pattern;
+    const auto first = text.find_first_not_of(kBlanks);
+    return first == String::npos ? String() : text.Mid(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 } // namespace
@@ -24,15 +23,22 @@ ExtensionList ParseExtensions(const String& text)
 {
     ExtensionList extensions;
     std::unordered_set<String, hv::qar::NoCaseHash> seen;
-    for (auto start = text.find_first_not_of(kSeparators); start != String::npos;)
+    for (std::size_t start = 0; start < text.size();)
     {
-        const auto end = text.find_first_of(kSeparators, start);
-        const String extension = WithoutPatternStart(text.Mid(start, end - start));
+        const std::size_t end = std::min(text.find(kSeparator, start), text.size());
+        const String pattern = Trimmed(text.Mid(start, end - start));
+        start = end + 1;
+        // As after the last of them.
+        if (pattern.empty())
+            continue;
+
+        if (!pattern.view().starts_with(kPatternStart))
+            return {};
+        const String extension(pattern.view().substr(kPatternStart.size()));
         if (extension.empty() || extension.find_first_of(kForbidden) != String::npos)
             return {};
         if (seen.insert(extension).second)
             extensions.push_back(extension);
-        start = text.find_first_not_of(kSeparators, end);
     }
     return extensions;
 }

@@ -7,7 +7,8 @@
 /// File extensions without their "*.".
 using ExtensionList = std::vector<String>;
 
-/// Takes "*.dat; *.txt" as well as ".dat, txt", and drops repetitions. Empty when any extension is malformed.
+/// Takes "*.dat; *.txt", the form in which the other dialogs for an Importlet take them too, and drops repetitions.
+/// Empty when any part is in another form.
 ExtensionList ParseExtensions(const String& text);
 /// "*.dat; *.txt".
 String FormatExtensions(const ExtensionList& extensions);

@@ -5,6 +5,7 @@
 #include "resources/automation/Ids.h"
 #include "resources/stores/Ids.h"
 #include "stores/config/DataStoreConfiguration.h"
+#include "stores/config/Names.h"
 #include "stores/datastores/NewDataStoreDlg.h"
 #include "stores/list/MemberResults.h"
 
@@ -20,11 +21,26 @@ std::pair<std::string, std::string> ByTypeAndName(const CDSBElementImpl& store)
     return {hv::qar::NoCaseSortKey(store.GetType()), hv::qar::NoCaseSortKey(store.GetName())};
 }
 
+/// "a b c" for "abc".
+String SpacedOut(std::wstring_view characters)
+{
+    String text;
+    for (const wchar_t character : characters)
+    {
+        if (!text.empty())
+            text.push_back(L' ');
+        text.push_back(character);
+    }
+    return text;
+}
+
 /// Tells the user why `store` could not take `name`, where that is known.
 String DescribeRefusedName(const CDSBElementImpl& store, const String& name)
 {
     if (name.empty())
         return LoadText(IDS_STORE_NAME_EMPTY);
+    if (!IsValidDataStoreName(name))
+        return FormatText(IDS_STORE_NAME_RESERVED_CHARACTERS, name, SpacedOut(kReservedNameCharacters));
 
     ComPtr<IConfigurationNode> bearer;
     const HRESULT found =

@@ -6,7 +6,8 @@ CStoreListCtrl::CStoreListCtrl(IDataStoreBrowserImpl& browser)
     : CElementListCtrl(browser, {.id = IDC_DATA_STORES_LIST,
                                  .style = LVS_EDITLABELS | LVS_NOCOLUMNHEADER,
                                  .currentState = LVIS_FOCUSED,
-                                 .headings = {IDS_DATA_STORES_COLUMN}}),
+                                 .headings = {IDS_DATA_STORES_COLUMN},
+                                 .takesNextAfterFirst = true}),
       m_browser(browser)
 {
 }
@@ -49,11 +50,12 @@ bool CStoreListCtrl::BeginLabelEdit(const LVITEMW& item)
 /// True lets the list view give the row the edited text.
 bool CStoreListCtrl::EndLabelEdit(const LVITEMW& item)
 {
-    if (!item.pszText || item.iItem < 0 || m_oldName.compare(item.pszText) == 0)
+    const std::optional<String> edited = GetEditedText(item);
+    if (!edited || item.iItem < 0 || m_oldName.compare(*edited) == 0)
         return true;
 
     const String oldName = m_oldName;
-    const String newName = item.pszText;
+    const String newName = *edited;
     if (!m_browser.OnEndLabelEdit(oldName, newName))
         return false;
 
@@ -62,4 +64,16 @@ bool CStoreListCtrl::EndLabelEdit(const LVITEMW& item)
     if (row >= 0)
         SetItemText(row, 0, newName);
     return row == item.iItem;
+}
+
+/// Nothing when the user has cancelled the edit. Wine's list view gives no text for an emptied edit either, as if it
+/// had been cancelled; the edit is still there to tell the two apart, while the key that cancels is down.
+std::optional<String> CStoreListCtrl::GetEditedText(const LVITEMW& item) const
+{
+    if (item.pszText)
+        return String(item.pszText);
+    const HWND edit = ListView_GetEditControl(Handle());
+    if (!edit || GetWindowTextLengthW(edit) > 0 || GetKeyState(VK_ESCAPE) < 0)
+        return std::nullopt;
+    return String();
 }

@@ -17,6 +17,7 @@ private:
     bool IsCommandKey(UINT key) const override { return key == VK_F2; }
     bool BeginLabelEdit(const LVITEMW& item);
     bool EndLabelEdit(const LVITEMW& item);
+    std::optional<String> GetEditedText(const LVITEMW& item) const;
 
     IDataStoreBrowserImpl& m_browser;
     /// What the row that is being edited was called.

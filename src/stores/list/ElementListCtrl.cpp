@@ -138,7 +138,7 @@ void CElementListCtrl::RemoveRow(const String& name)
         // Else the list view hands the focus of a deleted row to the next one, without a word.
         SetItemState(row, 0, kSelectedAndFocused);
         DeleteItem(row);
-        SelectRow(row - 1);
+        SelectRow(row > 0 || !m_layout.takesNextAfterFirst ? row - 1 : row);
     });
 }
 

@@ -46,7 +46,7 @@ public:
     }
     /// Does nothing when there is a row of that name.
     void AddRow(const ElementRow& row);
-    /// Selects the row before it, if there is one.
+    /// Selects the row before it, if there is one, else the one after it where the layout says so.
     void RemoveRow(const String& name);
 
     int GetCurrentRow() const noexcept { return GetNextItem(-1, m_layout.currentState); }
@@ -68,6 +68,8 @@ protected:
         UINT currentState;
         /// Entries of the string table.
         std::vector<UINT> headings;
+        /// Whether the row after a removed first row becomes current; else none is.
+        bool takesNextAfterFirst = false;
     };
 
     CElementListCtrl(IStoreBrowserImpl& browser, Layout layout);

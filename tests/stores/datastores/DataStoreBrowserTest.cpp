@@ -8,6 +8,7 @@
 #include "support/Input.h"
 #include "support/LateBound.h"
 #include "support/PrivateConfiguration.h"
+#include "support/Screen.h"
 
 namespace
 {
@@ -103,19 +104,36 @@ TEST_F(DataStoreBrowser, ARenamingThatIsNotStoredIsRefused)
 
 TEST_F(DataStoreBrowser, TheUserRenamesInTheList)
 {
-    Rename(L"a", L"dropped", VK_ESCAPE);
-    const std::pair<const wchar_t*, const wchar_t*> refusals[] = {
-        {L"B", L"Cannot set the name B in the data storage: another data store already has that name."},
-        {L"index", L"Cannot set the name index in the data storage: another data store already has that name."},
-        {L"it's", L"Cannot set the name it's in the data storage."},
+    const std::tuple<const wchar_t*, const wchar_t*, const wchar_t*> refusals[] = {
+        {L"B", L"Cannot set the name B in the data storage: another data store already has that name.", nullptr},
+        {L"index", L"Cannot set the name index in the data storage: another data store already has that name.",
+         nullptr},
+        {L"North's [bench]",
+         L"Cannot set the name North's [bench] in the data storage: the characters ; = + < > | \" [ ] \\ / ' . are "
+         L"not allowed in a name.",
+         L"data-store-name-characters"},
+        {L"", L"Cannot set an empty name in the data storage: a data store needs a name.", L"data-store-name-empty"},
     };
-    for (const auto& [name, message] : refusals)
+    // Also in a form, whose dialog manager leaves Enter and Escape to the edit.
+    for (const bool isForm : {false, true})
     {
-        const ExpectedMessageBox refusal;
-        Rename(L"a", name);
-        EXPECT_EQ(refusal.Text(), message);
-        EXPECT_EQ(m_host.Rows(), L"a,C,b");
+        m_host.PassKeysToDialogManager(isForm);
+        {
+            ExpectedMessageBox none;
+            none.MayStayAway();
+            Rename(L"a", L"dropped", VK_ESCAPE);
+            Rename(L"a", L"", VK_ESCAPE);
+            EXPECT_FALSE(none.Appeared());
+        }
+        for (const auto& [name, message, photo] : refusals)
+        {
+            const ExpectedMessageBox refusal(IDOK, photo ? photo : L"");
+            Rename(L"a", name);
+            EXPECT_EQ(refusal.Text(), message);
+            EXPECT_EQ(m_host.Rows(), L"a,C,b");
+        }
     }
+    EXPECT_TRUE(m_host.HostCommands().empty());
     EXPECT_EQ(Stored(), L"b,index,C,a");
 
     Rename(L"a", L"zeta");
@@ -129,6 +147,34 @@ TEST_F(DataStoreBrowser, TheUserRenamesInTheList)
 
     m_host.Choose(L"C");
     EXPECT_FALSE(ListView_EditLabel(m_host.List(), 0));
+}
+
+// As in the system's own lists a row stays current: the one before the removed row, else the one after it.
+TEST_F(DataStoreBrowser, TheDeleteKeyLeavesARowCurrent)
+{
+    m_host.Element(L"C").Put(L"Protected", 0);
+    const std::tuple<const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*> cases[] = {
+        {L"C", L"a,b", L"a", L"a,0;"},
+        {L"a", L"b", L"b", L"b,0;"},
+        {L"b", L"", L"", L"-,0;"},
+    };
+    for (const auto& [removed, rows, current, events] : cases)
+    {
+        m_host.Choose(removed);
+        m_host.Events().Clear();
+        {
+            const ExpectedMessageBox question(IDOK);
+            PressKey(VK_DELETE);
+        }
+        EXPECT_EQ(m_host.Rows(), rows);
+        EXPECT_EQ(m_host.TakeEvents(12), events) << hv::qar::NarrowString(removed).c_str();
+        EXPECT_EQ(m_host.Selected(), current);
+        const DispatchDriver focused(m_host.Dispatch().Get(L"FocusedElement").ToObject());
+        EXPECT_EQ(focused ? TextOf(focused, L"Name") : std::wstring(), current);
+        if (std::wstring_view(removed) == L"a")
+            Photograph(L"data-stores-first-deleted");
+    }
+    EXPECT_EQ(Stored(), L"index");
 }
 
 TEST_F(DataStoreBrowser, F2EditsTheNameOfTheFocusedDataStoreUnlessItIsProtected)

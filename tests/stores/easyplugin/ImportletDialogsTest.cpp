@@ -28,6 +28,9 @@ constexpr wchar_t kWizardSection[] =
     L"<templateparameter><name>unit</name><type>%7</type><defaultvalue>&quot;m&quot;</defaultvalue></templateparameter>"
     L"<templateparameter><name>file</name></templateparameter></templateparameters></easypluginparameterization>\n";
 
+constexpr wchar_t kBadExtensions[] = L"Incorrect format in the extension string. Enter the extensions of the files "
+                                     L"that the Importlet reads, such as *.dat; *.txt";
+
 bool IsUsable(HWND dialog, int id)
 {
     return IsWindowVisible(GetDlgItem(dialog, id)) && IsWindowEnabled(GetDlgItem(dialog, id));
@@ -113,16 +116,17 @@ TEST_F(ImportletDialogs, MakesAnImportletOnceItsFieldsAreRight)
             EXPECT_NE(Problem().find(problem), std::wstring::npos) << name;
         }
         Fill('N', L" Bob's R&D ");
-        for (const wchar_t* extensions : {L"", L"*.a; *.tar.gz", L"*.*"})
+        // The form in which the other Properties dialog takes them, too.
+        for (const wchar_t* extensions : {L"", L"*.a; *.tar.gz", L"*.*", L"run;dat", L".run, *.dat", L"*.r un"})
         {
             Fill('F', extensions);
             ClickItem(dialog, IDOK);
-            EXPECT_TRUE(Problem().starts_with(L"Enter the extensions")) << extensions;
+            EXPECT_EQ(Problem(), kBadExtensions) << extensions;
         }
         Photograph(L"importlet-new");
         EXPECT_EQ(m_configuration.ReadFile(), before);
 
-        Fill('F', L"*.run; .dat,RUN");
+        Fill('F', L" *.run; *.dat;*.RUN; ");
         TypeText(L"\tTest runs");
         PressKey(VK_TAB);
         EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK));
@@ -156,6 +160,12 @@ TEST_F(ImportletDialogs, ChangesAnEasyImportletButNotItsName)
         Photograph(L"importlet-properties");
 
         Fill('N', L"Other");
+        Fill('F', L"txt;tsv");
+        ClickItem(dialog, IDOK);
+        EXPECT_EQ(Problem(), kBadExtensions);
+        EXPECT_EQ(Exact(WindowText(GetFocus())), L"txt;tsv");
+        Photograph(L"importlet-properties-extensions");
+
         Fill('F', L"*.txt; *.tsv");
         {
             const UniqueKernelHandle block = BlockCommits();
@@ -197,7 +207,7 @@ TEST_F(ImportletDialogs, HelpAndEditScriptReachTheManagersHost)
         // The script that the user has written stays, and stays the Importlet's.
         ReplaceUtf8File(script, L"' mine");
         Fill('N', L"Other");
-        Fill('F', L"run");
+        Fill('F', L"*.run");
         PressKey(VK_F1);
         ClickItem(dialog, IDOK);
     };

@@ -156,6 +156,25 @@ TEST_F(ImportletManager, PropertiesOpenTheDialogOfTheImportletsKind)
         EXPECT_EQ(edit(L"CSV").ToLong(), 0);
         EXPECT_TRUE(m_host.TakeEvents(kEditScript).starts_with(TextOf(m_host.Element(L"CSV"), L"ProgramFileName")));
     }
+    {
+        // The extensions in the form in which the other kind's dialog takes them, or the dialog stays.
+        const ExpectedDialog dialog(L"Properties (CSV)", [](HWND window) {
+            constexpr int kExtensionsField = 402;
+            constexpr int kProblemText = 404;
+            const HWND form = FormWithItem(window, kExtensionsField);
+            PressKey('F', {VK_MENU});
+            PressKey(VK_DELETE);
+            TypeText(L"csv;tsv");
+            PressKey(VK_RETURN);
+            EXPECT_EQ(ItemText(form, kProblemText), L"Incorrect format in the extension string. Enter the extensions "
+                                                    L"of the files that the Importlet reads, such as *.dat; *.txt");
+            EXPECT_EQ(ItemText(form, kExtensionsField), L"csv;tsv");
+            Photograph(L"importlet-csv-extensions");
+            ClickItem(window, IDCANCEL);
+        });
+        m_host.UseMenu(L"CSV", L"Properties...");
+        EXPECT_EQ(m_host.Rows(2), L",*.atf; *.atfx; *.xyz,*.csv; *.txt,*.log,*.store,");
+    }
     EXPECT_TRUE(Raised(edit(L"AOP"), 286, L"The properties of this Importlet cannot be edited."));
 
     long confirmed = 0;

@@ -35,6 +35,8 @@ struct ControlCase
     const wchar_t* warning;
     const wchar_t* question;
     const wchar_t* refusal;
+    /// The row that is current once the first row "a" is removed.
+    const wchar_t* afterFirst;
 };
 
 void PrintTo(const ControlCase& control, std::ostream* stream)
@@ -48,13 +50,13 @@ const ControlCase kControls[] = {
      L"it's\n",
      L"/#store_type", 15, L"VEXA_CONFIGIMPORTLET_DIALOG", L"ImportletElement",
      L"About HV ORV Importlet Manager Control", L"Importlet warning", L"Do you really want to remove the B Importlet?",
-     L"Cannot delete the d Importlet."},
+     L"Cannot delete the d Importlet.", L""},
     {"DataStores", kDataStoreBrowser,
      L"[store_type]\nname = T\n[store_definition]\nname = d\nprotected = 1\n[store_definition]\nname = B\n"
      L"[store_definition]\nname = a\n[store_definition]\nname = it's\n",
      L"/#store_definition", 14, L"VEXA_STORAGE_DATASTORE_DIALOG", L"DataStoreElement",
      L"About HV ORV Data Store Browser Control", L"Data store warning",
-     L"Do you really want to remove the B data store?", L"Cannot delete the protected data storage d."},
+     L"Do you really want to remove the B data store?", L"Cannot delete the protected data storage d.", L"B"},
 };
 
 class StoreControls : public testing::TestWithParam<ControlCase>
@@ -163,7 +165,8 @@ TEST_P(StoreControls, ReportEachMoveOfTheFocusOnceAndNoFocusOnlyWhenNoneIsLeft)
     m_host.Events().Clear();
     const ExpectedMessageBox question(IDOK);
     PressKey(VK_DELETE);
-    EXPECT_EQ(m_host.TakeEvents(kFocusChanged), L"-,0;");
+    const std::wstring after = GetParam().afterFirst;
+    EXPECT_EQ(m_host.TakeEvents(kFocusChanged), (after.empty() ? L"-" : after) + L",0;");
 }
 
 // A form host offers each key to the control first, and gives what it leaves to the dialog manager.
@@ -272,7 +275,7 @@ TEST_P(StoreControls, RemoveOnlyWhatTheUserConfirms)
     const ExpectedMessageBox question(IDOK);
     EXPECT_EQ(Delete(), S_OK);
     EXPECT_EQ(m_host.Rows(), L"B,d");
-    EXPECT_EQ(m_host.Selected(), L"");
+    EXPECT_EQ(m_host.Selected(), GetParam().afterFirst);
     EXPECT_EQ(Stored(), L"d,B");
     EXPECT_EQ(m_host.Elements().Get(L"Count").ToLong(), 2);
 }
