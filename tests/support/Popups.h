@@ -74,8 +74,6 @@ public:
 
     const std::wstring& Caption() const { return m_caption; }
     const std::wstring& Text() const { return m_text; }
-    /// Photographs the screen while the box is up, before it is answered.
-    void PhotographAs(std::wstring name) { m_photo = std::move(name); }
 
 private:
     bool Matches(HWND popup) const override;
@@ -85,7 +83,6 @@ private:
     std::wstring m_photo;
     std::wstring m_caption;
     std::wstring m_text;
-    std::wstring m_photo;
 };
 
 /// Reads a popup menu and clicks the item with this text, "&" left out; without a text it cancels the menu.

@@ -514,8 +514,7 @@ TEST_F(BrowserMembers, SwitchingOnAFilterWhoseFileCannotBeReadLeavesItOff)
 
     {
         const ExpectedMenu menu(L"Activate filter");
-        ExpectedMessageBox complaint;
-        complaint.PhotographAs(L"activate-filter-unreadable");
+        ExpectedMessageBox complaint(IDOK, L"activate-filter-unreadable");
         RightClick(LabelOf(kRoot));
         EXPECT_EQ(complaint.Caption(), L"Load filter");
         EXPECT_EQ(complaint.Text(), L"Error while loading filter file.\n" + std::wstring(broken.Path().view()) +

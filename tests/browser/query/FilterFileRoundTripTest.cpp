@@ -523,8 +523,7 @@ TEST_F(FilterFileRoundTrip, AnEditThatWouldNestTooDeeplySaysSoAndKeepsTheFile)
     browser.Filter(
         [](const DialogUser& user) {
             user.Enter(L"i32", L">", L"0");
-            ExpectedMessageBox complaint;
-            complaint.PhotographAs(L"filter-nests-too-deeply");
+            ExpectedMessageBox complaint(IDOK, L"filter-nests-too-deeply");
             user.Press(IDOK);
             EXPECT_EQ(complaint.Caption(), L"Save filter");
             EXPECT_EQ(complaint.Text(), L"The conditions for Item would nest more than 200 levels deep, which no "

@@ -353,8 +353,7 @@ TEST_F(SampleQueries, AFileThatFailsIsReportedAndChangesNothing)
     const String path = letter.Path() + L".";
     browser.Filter([&](const DialogUser& user) {
         AskForTorque(user);
-        ExpectedMessageBox complaint;
-        complaint.PhotographAs(L"filter-load-unreadable");
+        ExpectedMessageBox complaint(IDOK, L"filter-load-unreadable");
         UseFile(user, IDC_QUERY_LOAD, path);
         EXPECT_EQ(complaint.Caption(), L"Load filter");
         EXPECT_EQ(complaint.Text(), L"Error while loading filter file.\n" + std::wstring(path.view()) +
