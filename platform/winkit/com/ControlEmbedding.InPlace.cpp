@@ -178,7 +178,8 @@ HRESULT ControlEmbedding::TranslateAccelerator(MSG* message) noexcept
         return E_POINTER;
 
     const ComPtr<COleControl> keepAlive(&m_control);
-    const HWND window = m_control.Handle();
+    // A deactivated control keeps its window, parked and hidden, but no key is its own any more.
+    const HWND window = m_isActive ? m_control.Handle() : nullptr;
     if (window && (message->hwnd == window || IsChild(window, message->hwnd)))
     {
         if (CWnd::WalkPreTranslateTree(window, *message))

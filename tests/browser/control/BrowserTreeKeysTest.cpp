@@ -90,6 +90,18 @@ TEST_F(BrowserTreeKeys, TakesTheKeysItActsOnAndLeavesTheRestToTheHost)
     EXPECT_EQ(NamesIn(Marked()), L"");
 }
 
+TEST_F(BrowserTreeKeys, AClosedControlTakesNoKeyFromAHostThatStillAsks)
+{
+    const auto active = host.As<IOleInPlaceActiveObject>();
+    const HWND tree = WindowOf(Pane::UpperTree);
+    host.CloseControl();
+    for (const WPARAM key : {VK_SPACE, VK_DOWN, VK_TAB})
+    {
+        MSG message{.hwnd = tree, .message = WM_KEYDOWN, .wParam = key};
+        EXPECT_EQ(active->TranslateAccelerator(&message), S_FALSE) << key;
+    }
+}
+
 /// The root shows the tests ten at a time, sorted as the store holds them: "Brake", "Engine", "Run 03" to "Run 30". So
 /// the number of a run is its row.
 /// The second parameter makes the host give the keys that the control leaves to the dialog manager.
