@@ -17,7 +17,8 @@ LRESULT CPropertyList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool CPropertyList::PreTranslateMessage(MSG& message)
 {
-    return (Handle() && TranslateAcceleratorW(Handle(), m_accelerators, &message)) ||
+    // While a cell is being edited, Ctrl+C and Ctrl+V copy and paste the editor's text, not the rows.
+    return (Handle() && !GetActiveEditor() && TranslateAcceleratorW(Handle(), m_accelerators, &message)) ||
            ToQuoGrid::PreTranslateMessage(message);
 }
 

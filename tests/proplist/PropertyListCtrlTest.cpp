@@ -23,6 +23,19 @@ enum Event : DISPID
     kHelpClicked = 13,
 };
 
+std::wstring ClipboardText()
+{
+    if (!OpenClipboard(nullptr))
+        return L"(not open)";
+    const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    const auto* text = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
+    std::wstring copy = text ? text : L"(none)";
+    if (text)
+        GlobalUnlock(data);
+    CloseClipboard();
+    return copy;
+}
+
 class PropertyListCtrl : public testing::Test
 {
 protected:
@@ -121,6 +134,38 @@ TEST_F(PropertyListCtrl, KeysAndDragsBecomeEvents)
     EXPECT_EQ(Exact(events[2].arguments[0].bstrVal), L"VEXA_SEARCH_PROPERTY_WINDOW");
     EXPECT_EQ(events[3].arguments[1].ulVal, ULONG{MK_LBUTTON});
     EXPECT_EQ(events[3].arguments[2].ulVal, ULONG{DROPEFFECT_COPY});
+}
+
+// A form host offers each key to the control first, and gives what it leaves to the dialog manager.
+TEST_F(PropertyListCtrl, KeepsTheKeysOfTheCellEditorFromTheHostAndFromItsRows)
+{
+    m_host.PassKeysToDialogManager();
+    Click(FirstName() + CSize(200, 0));
+    PressKey(VK_F2);
+    const HWND editor = GetFocus();
+    ASSERT_EQ(WindowClassName(editor), WC_EDITW);
+    EXPECT_EQ(m_host.KeysLeft(), std::vector<WPARAM>{});
+    EXPECT_EQ(Exact(WindowText(editor)), L"1");
+
+    // The editor's text is copied, not the row, and the value is only read.
+    PressKey('C', {VK_CONTROL});
+    EXPECT_EQ(ClipboardText(), L"1");
+    PressKey(VK_END);
+    PressKey('V', {VK_CONTROL});
+    EXPECT_EQ(Exact(WindowText(editor)), L"1");
+    EXPECT_EQ(m_host.Events().Ids(), std::vector<DISPID>{});
+
+    PressKey(VK_ESCAPE);
+    EXPECT_FALSE(IsWindowVisible(editor));
+    PressKey(VK_F2);
+    PressKey(VK_RETURN);
+    EXPECT_FALSE(IsWindowVisible(editor));
+    EXPECT_EQ(m_host.HostCommands(), std::vector<UINT>{});
+    EXPECT_EQ(m_host.KeysLeft(), std::vector<WPARAM>{});
+
+    PressKey(VK_RETURN);
+    EXPECT_EQ(m_host.KeysLeft(), std::vector<WPARAM>{VK_RETURN});
+    EXPECT_EQ(m_host.HostCommands(), std::vector<UINT>{IDOK});
 }
 
 TEST_F(PropertyListCtrl, TheHostMayCloseItFromAnEvent)

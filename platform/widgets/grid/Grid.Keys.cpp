@@ -22,6 +22,16 @@ bool Grid::ProcessKeys(CWnd& sender, UINT message, WPARAM key)
     return message == WM_KEYDOWN && OnGridKeyDown(static_cast<UINT>(key));
 }
 
+/// F2 opens the current cell's editor, where a dialog or a container would otherwise take it for itself.
+UINT Grid::OnGetDlgCode(const MSG* message)
+{
+    constexpr UINT kCode = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (!message || message->message != WM_KEYDOWN || message->wParam != VK_F2 || !GetCurrentCell().IsValid())
+        return kCode;
+    const bool hasEditor = dynamic_cast<GridEditor*>(&GetControl(*ComposeStyle(GetCurrentCell()).control));
+    return hasEditor ? kCode | DLGC_WANTMESSAGE : kCode;
+}
+
 bool Grid::OnGridKeyDown(UINT key)
 {
     if (m_mouse.gesture != Gesture::None)

@@ -194,6 +194,43 @@ TEST_P(BrowserTreePaging, TheFirstInstanceOfTheNewPageBecomesCurrentAndIsShown)
     EXPECT_EQ(NameOf(Last(Event::ShowingContextMenu)[0].pdispVal), L"Run 30");
 }
 
+// The page is loaded from inside the key or the click, and the control has to come back from it alone.
+TEST_P(BrowserTreePaging, AHostMayLetGoOfTheControlWhenItHearsOfTheNewPage)
+{
+    std::vector<DISPID> events{Event::FocusChanged};
+    if (Way() != "click")
+        events.push_back(Event::ElementKeyPressed);
+    for (const DISPID event : events)
+    {
+        HostedBrowser careless;
+        careless.host.PassKeysToDialogManager(std::get<1>(GetParam()));
+        AddInstances(*careless.cache->GetEntityByName(L"Test"), 20, L"Run ");
+        careless.BrowseTree()->put_MaxDataActive(1);
+        careless.BrowseTree()->put_MaxData(kPageSize);
+        ASSERT_EQ(careless.Open(), S_OK);
+        Click(careless.ButtonOf(kRoot, 0));
+        Click(careless.LabelOf(kRoot));
+        PressKey(VK_END);
+
+        const HWND tree = careless.WindowOf(Pane::UpperTree);
+        SCROLLINFO state{.cbSize = sizeof state, .fMask = SIF_ALL};
+        GetScrollInfo(tree, SB_VERT, &state);
+        // The "Continue..." node itself has no element.
+        careless.host.Events().On(event, [&](const DispatchArguments& arguments) {
+            if (event == Event::ElementKeyPressed || arguments.ToObject(0))
+                careless.host.CloseControl();
+        });
+        if (Way() == "space")
+            PressKey(VK_SPACE);
+        else if (Way() == "enter")
+            PressKey(VK_RETURN);
+        else
+            Click(careless.LabelOf(state.nMax - state.nPos));
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(tree); })) << event;
+        EXPECT_EQ(careless.host.HostCommands(), std::vector<UINT>{}) << event;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, BrowserTreePaging,
                          testing::Combine(testing::Values("space", "enter", "click"), testing::Bool()),
                          [](const auto& info) {

@@ -212,7 +212,7 @@ protected:
     void OnHScroll(UINT code, HWND) override { OnScrollBar(Axis::Cols, code); }
     void OnVScroll(UINT code, HWND) override { OnScrollBar(Axis::Rows, code); }
     void OnMouseWheel(UINT keys, int delta, CPoint screen) override;
-    UINT OnGetDlgCode(const MSG*) override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+    UINT OnGetDlgCode(const MSG* message) override;
     void OnLButtonDown(UINT keys, CPoint point) override;
     void OnLButtonUp(UINT keys, CPoint point) override;
     void OnLButtonDblClk(UINT keys, CPoint point) override;
