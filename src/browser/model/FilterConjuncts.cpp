@@ -1,5 +1,9 @@
 #include "browser/model/FilterConjuncts.h"
 
+#include "browser/model/TypeCodes.h"
+
+#include <datacache/Entity.h>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -22,22 +26,33 @@ ToFilterDa FilterOf(std::span<const FilterElementDa> elements)
     return filter;
 }
 
-/// The criterion, when the part is one on the entity's own attribute and holds as it reads.
-const ToSelectCriterionDa* PlainCriterion(const ToFilterDa& part)
+/// A list shows a text up to its first NUL, and the dialog would read back that much.
+bool CanShowOperand(const ToSelectCriterionDa& criterion)
+{
+    const std::span<const String> texts = criterion.GetOperands().As<String>();
+    return texts.empty() || texts.front().view().find(L'\0') == std::wstring_view::npos;
+}
+
+/// The criterion, when the part is one on the entity's own attribute that the dialogs can show, and holds as it reads.
+const ToSelectCriterionDa* PlainCriterion(const ToFilterDa& part, const ToEntityDa& entity)
 {
     const std::span<const FilterElementDa> elements = part.GetFilterElements();
     if (elements.size() != 1 || !elements.front().criterion || elements.front().criterion->IsOverRelation())
         return nullptr;
-    return &*elements.front().criterion;
+    const ToSelectCriterionDa& criterion = *elements.front().criterion;
+    if (!IsConditionType(TypeCodeOf(entity.GetAttributeDataType(criterion.GetLongAttributeName()))) ||
+        !CanShowOperand(criterion))
+        return nullptr;
+    return &criterion;
 }
 
 /// The parts that the dialogs show, by the attribute.
-std::map<String, std::size_t> ShownParts(const std::vector<ToFilterDa>& parts)
+std::map<String, std::size_t> ShownParts(const std::vector<ToFilterDa>& parts, const ToEntityDa& entity)
 {
     std::map<String, std::size_t> shown;
     for (std::size_t index = 0; index < parts.size(); ++index)
     {
-        if (const ToSelectCriterionDa* criterion = PlainCriterion(parts[index]))
+        if (const ToSelectCriterionDa* criterion = PlainCriterion(parts[index], entity))
             shown.emplace(criterion->GetLongAttributeName(), index);
     }
     return shown;
@@ -101,11 +116,11 @@ std::vector<ToFilterDa> SplitConjuncts(const ToFilterDa& filter)
     return parts;
 }
 
-ToFilterDa ShownPart(const ToFilterDa& filter)
+ToFilterDa ShownPart(const ToFilterDa& filter, const ToEntityDa& entity)
 {
     const std::vector<ToFilterDa> parts = SplitConjuncts(filter);
     std::map<std::size_t, String> inOrder;
-    for (const auto& [attribute, index] : ShownParts(parts))
+    for (const auto& [attribute, index] : ShownParts(parts, entity))
         inOrder.emplace(index, attribute);
 
     ToFilterDa shown;
@@ -114,7 +129,8 @@ ToFilterDa ShownPart(const ToFilterDa& filter)
     return shown;
 }
 
-std::optional<ToFilterDa> MergeEdit(const std::optional<ToFilterDa>& given, const std::optional<ToFilterDa>& edited)
+std::optional<ToFilterDa> MergeEdit(const std::optional<ToFilterDa>& given, const std::optional<ToFilterDa>& edited,
+                                    const ToEntityDa& entity)
 {
     if (!given)
         return edited;
@@ -126,11 +142,11 @@ std::optional<ToFilterDa> MergeEdit(const std::optional<ToFilterDa>& given, cons
         editedCriteria.emplace(criterion->GetLongAttributeName(), criterion);
 
     const std::vector<ToFilterDa> parts = SplitConjuncts(*given);
-    const std::map<String, std::size_t> shown = ShownParts(parts);
+    const std::map<String, std::size_t> shown = ShownParts(parts, entity);
     ToFilterDa merged;
     for (std::size_t index = 0; index < parts.size(); ++index)
     {
-        const ToSelectCriterionDa* criterion = PlainCriterion(parts[index]);
+        const ToSelectCriterionDa* criterion = PlainCriterion(parts[index], entity);
         const auto place = criterion ? shown.find(criterion->GetLongAttributeName()) : shown.end();
         if (place == shown.end() || place->second != index)
             merged.AddConjunct(parts[index]);

@@ -27,9 +27,11 @@ EntityFilters FiltersOf(const QueryDialogData& dialog)
     EntityFilters filters;
     for (std::size_t i = 0; i < dialog.entities.size() && i < dialog.filters.size(); ++i)
     {
+        if (!dialog.entities[i])
+            continue;
         const std::optional<ToFilterDa> given = i < dialog.given.size() ? dialog.given[i] : std::nullopt;
-        const std::optional<ToFilterDa> filter = MergeEdit(given, dialog.filters[i]);
-        if (dialog.entities[i] && filter && filter->CountSelectCriterions() > 0)
+        const std::optional<ToFilterDa> filter = MergeEdit(given, dialog.filters[i], *dialog.entities[i]);
+        if (filter && filter->CountSelectCriterions() > 0)
             filters.emplace(dialog.entities[i], *filter);
     }
     return filters;
@@ -60,9 +62,11 @@ void Fill(QueryDialogData& dialog, const EntityFilters& filters)
     dialog.given = ListOf(filters, dialog.entities);
     dialog.combine = AreFiltersCombined(dialog.given);
     dialog.filters.clear();
-    for (const std::optional<ToFilterDa>& given : dialog.given)
+    for (std::size_t i = 0; i < dialog.given.size(); ++i)
     {
-        std::optional<ToFilterDa> shown = given ? std::optional(ShownPart(*given)) : std::nullopt;
+        const std::optional<ToFilterDa>& given = dialog.given[i];
+        std::optional<ToFilterDa> shown =
+            given && dialog.entities[i] ? std::optional(ShownPart(*given, *dialog.entities[i])) : std::nullopt;
         if (shown && shown->CountSelectCriterions() == 0)
             shown.reset();
         dialog.filters.push_back(std::move(shown));
