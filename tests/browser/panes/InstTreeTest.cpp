@@ -172,7 +172,7 @@ TEST_F(InstTree, TheSettingsDialogEditsThePaging)
 }
 
 // The spin stops at 32767, though the field takes numbers up to 2147483647: from a number above, up changes nothing
-// and down comes to 32767, by the arrows and by the keys.
+// and down comes to 32767, by the arrows and by the keys. From 0 both come to 1.
 TEST_F(InstTree, TheSpinNeverTakesATypedNumberDown)
 {
     config->SetMaxDataActive(true);
@@ -183,6 +183,9 @@ TEST_F(InstTree, TheSpinNeverTakesATypedNumberDown)
         const wchar_t* after;
     } steps[] = {
         {L"1000", true, L"1001"},
+        {L"0", true, L"1"},
+        {L"1000", true, L"1001"},
+        {L"0", false, L"1"},
         {L"2147483646", true, L"2147483646"},
         {L"2", false, L"1"},
         {L"32768", true, L"32768"},
