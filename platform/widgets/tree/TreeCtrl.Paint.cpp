@@ -64,7 +64,7 @@ private:
         if (cell.IsEmpty())
             return;
         DrawEdge(m_dc, &cell, EDGE_RAISED, BF_RECT | BF_SOFT | BF_MIDDLE);
-        DrawCellText(cell.Inflated(-kTextMargin, 0), text, COLOR_BTNTEXT);
+        DrawCellText(cell, text, COLOR_BTNTEXT);
     }
 
     void DrawRow(TreeItem item, const CRect& bounds)

@@ -22,14 +22,24 @@ ToFilterDa FilterOf(std::span<const FilterElementDa> elements)
     return filter;
 }
 
-/// The criterion, when the part is one on a listed attribute of the entity's own and holds as it reads.
+/// A list shows a text up to its first NUL, and the dialog would read back that much.
+bool CanShowOperand(const ToSelectCriterionDa& criterion)
+{
+    const std::span<const String> texts = criterion.GetOperands().As<String>();
+    return texts.empty() || texts.front().view().find(L'\0') == std::wstring_view::npos;
+}
+
+/// The criterion, when the part is one on a listed attribute of the entity's own whose operand a list can show whole,
+/// and holds as it reads.
 const ToSelectCriterionDa* PlainCriterion(const ToFilterDa& part, const ListedAttributes& listed)
 {
     const std::span<const FilterElementDa> elements = part.GetFilterElements();
-    if (elements.size() != 1 || !elements.front().criterion || elements.front().criterion->IsOverRelation() ||
-        !listed.contains(elements.front().criterion->GetLongAttributeName()))
+    if (elements.size() != 1 || !elements.front().criterion || elements.front().criterion->IsOverRelation())
         return nullptr;
-    return &*elements.front().criterion;
+    const ToSelectCriterionDa& criterion = *elements.front().criterion;
+    if (!listed.contains(criterion.GetLongAttributeName()) || !CanShowOperand(criterion))
+        return nullptr;
+    return &criterion;
 }
 
 /// The parts that the dialogs show, by the attribute.

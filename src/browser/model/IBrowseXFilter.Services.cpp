@@ -90,7 +90,7 @@ bool CIBrowseXFilter::FillAttributeNameList(const String& entityName, std::vecto
     std::vector<String> comparable;
     for (const AttributeListEntry& attribute : attributes)
     {
-        if (attribute.type != eTypeUnknown && attribute.type != eTypeReference && attribute.type != eTypeBlob)
+        if (IsConditionType(attribute.type))
             comparable.push_back(attribute.name);
     }
     names.insert(names.begin(), comparable.rbegin(), comparable.rend());

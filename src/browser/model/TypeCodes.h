@@ -25,6 +25,13 @@ constexpr DataTypeCode TypeCodeOf(DataCache::cValTypDa type) noexcept
     return type <= DataCache::eBlobDa ? static_cast<DataTypeCode>(type) : eTypeUnknown;
 }
 
+/// Whether the query dialogs list an attribute of the type: they compare no references or blobs, nor values of a type
+/// that the browser does not know.
+constexpr bool IsConditionType(DataTypeCode type) noexcept
+{
+    return type != eTypeUnknown && type != eTypeReference && type != eTypeBlob;
+}
+
 /// What the browser shows for a value of any type that is missing.
 inline constexpr wchar_t kShownNoValue[] = L"NOVALUE";
 

@@ -10,10 +10,15 @@ CTreeOptionDialog::CTreeOptionDialog(CTreeController* controller, ITNBConfig::Pa
         m_controllerAlive.emplace(*controller);
 }
 
+namespace
+{
+
+constexpr int kHighestSpinPosition = 32767;
+
+} // namespace
+
 bool CTreeOptionDialog::OnInitDialog()
 {
-    constexpr int kHighestSpinPosition = 32767;
-
     const bool defaultFocus = CDialog::OnInitDialog();
     m_spin.SetRange(1, kHighestSpinPosition);
     UpdateData(false);
@@ -36,6 +41,24 @@ bool CTreeOptionDialog::OnCmdMsg(UINT id)
         OnHelp(nullptr);
     else
         return CDialog::OnCmdMsg(id);
+    return true;
+}
+
+bool CTreeOptionDialog::OnNotify(NMHDR& header, LRESULT& result)
+{
+    if (header.idFrom != IDC_TREE_MAX_DATA_SPIN || header.code != UDN_DELTAPOS)
+        return false;
+    // A number typed outside the spin's range is one that the spin cannot read: left alone, it would step from the last
+    // position it knew. Above the range, up keeps the number and down comes to the top; below it, both come to 1.
+    BOOL isNumber = FALSE;
+    const UINT typed = GetDlgItemInt(Handle(), IDC_TREE_MAX_DATA, &isNumber, FALSE);
+    if (!isNumber || (typed >= 1 && typed <= kHighestSpinPosition))
+        return false;
+    if (typed < 1)
+        SetDlgItemInt(Handle(), IDC_TREE_MAX_DATA, 1, FALSE);
+    else if (reinterpret_cast<const NMUPDOWN&>(header).iDelta < 0)
+        SetDlgItemInt(Handle(), IDC_TREE_MAX_DATA, kHighestSpinPosition, FALSE);
+    result = TRUE;
     return true;
 }
 

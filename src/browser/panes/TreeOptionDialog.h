@@ -24,6 +24,7 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange& exchange) override;
     void OnHelp(const HELPINFO*) override;
+    bool OnNotify(NMHDR& header, LRESULT& result) override;
 
 private:
     void EnableMaximum() noexcept;

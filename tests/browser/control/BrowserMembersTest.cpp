@@ -396,6 +396,21 @@ TEST_F(BrowserMembers, AFilterFileActsWhileTheFilterIsOn)
     EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine");
 }
 
+TEST_F(BrowserMembers, AFilterFileNamedBeforeTheStoreIsOnlyKept)
+{
+    const TemporaryFile onlyHot(kOnlyHotFilter);
+    Control()->put_FilterFileName(Bstr(onlyHot.Path()).get());
+    EXPECT_EQ(Read(Control(), &Browser::get_FilterFileName), Exact(onlyHot.Path()));
+    EXPECT_EQ(Read(Control(), &Browser::get_FilterActive), 0);
+
+    OpenMeasurements();
+    Control()->put_FilterFileName(Bstr(onlyHot.Path()).get());
+    EXPECT_EQ(Read(Control(), &Browser::get_FilterActive), 0);
+    EXPECT_EQ(WalkRows(), L"Brake Cold Hot Engine");
+    Control()->put_FilterActive(1);
+    EXPECT_EQ(WalkRows(), L"Brake Hot Engine");
+}
+
 /// An emoji is one character, which sorts after U+FFFD, and no time lies before a missing one.
 TEST_F(BrowserMembers, AFilterFileCountsCharactersAndSetsNothingInOrderWithAMissingValue)
 {

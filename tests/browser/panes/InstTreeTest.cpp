@@ -171,6 +171,52 @@ TEST_F(InstTree, TheSettingsDialogEditsThePaging)
     EXPECT_EQ(config->GetMaxData().maxData, 2'147'483'647);
 }
 
+// The spin stops at 32767, though the field takes numbers up to 2147483647: from a number above, up changes nothing
+// and down comes to 32767, by the arrows and by the keys. From 0 both come to 1.
+TEST_F(InstTree, TheSpinNeverTakesATypedNumberDown)
+{
+    config->SetMaxDataActive(true);
+    const struct
+    {
+        const wchar_t* typed;
+        bool up;
+        const wchar_t* after;
+    } steps[] = {
+        {L"1000", true, L"1001"},
+        {L"0", true, L"1"},
+        {L"1000", true, L"1001"},
+        {L"0", false, L"1"},
+        {L"2147483646", true, L"2147483646"},
+        {L"2", false, L"1"},
+        {L"32768", true, L"32768"},
+        {L"32766", true, L"32767"},
+        {L"32767", true, L"32767"},
+        {L"2147483647", true, L"2147483647"},
+        {L"40000", false, L"32767"},
+        {L"2147483647", false, L"32767"},
+        {L"32767", false, L"32766"},
+        {L"1", false, L"1"},
+    };
+    const ExpectedDialog dialog(L"Browser Settings", [&](HWND settings) {
+        const HWND spin = GetDlgItem(settings, IDC_TREE_MAX_DATA_SPIN);
+        CRect arrows;
+        GetClientRect(spin, &arrows);
+        for (const auto& [typed, up, after] : steps)
+        {
+            TypeInto(settings, IDC_TREE_MAX_DATA, typed);
+            Click(ScreenPoint(spin, {arrows.Width() / 2, up ? arrows.Height() / 4 : arrows.Height() * 3 / 4}));
+            EXPECT_EQ(ItemText(settings, IDC_TREE_MAX_DATA), after) << typed << (up ? L" up" : L" down");
+            TypeInto(settings, IDC_TREE_MAX_DATA, typed);
+            PressKey(up ? VK_UP : VK_DOWN);
+            EXPECT_EQ(ItemText(settings, IDC_TREE_MAX_DATA), after) << typed << (up ? L" key up" : L" key down");
+        }
+        Photograph(L"browser-settings-spin");
+        ClickItem(settings, IDOK);
+    });
+    upper.SendMessage(WM_COMMAND, ID_BROWSER_SETTINGS);
+    EXPECT_EQ(config->GetMaxData().maxData, 1);
+}
+
 TEST_F(InstTree, DragsStartAndEndOnItems)
 {
     Open({L"a", L"b"});

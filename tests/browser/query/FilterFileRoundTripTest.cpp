@@ -16,14 +16,17 @@ constexpr wchar_t kFilterTitle[] = L"Set filter parameters";
 constexpr wchar_t kItems[] = LR"(
 entity Other { name: string }
 entity Owner { name: string  city: string  items: ref[] (Item) inverse owner }
-entity Item { name: string  s: string  i32: int32  d: double  f: float  owner: ref (Owner)  other: ref (Other) }
+entity Item {
+    name: string  s: string  i32: int32  d: double  f: float  owner: ref (Owner)  other: ref (Other)
+    i8: int8  u32: uint32  u64: uint64
+}
 
 Other@1 { name = o }
 Owner@1 { name = Anna  city = Berlin }
 Owner@2 { name = Bert  city = Rome }
-Item@1 { name = a  s = abc  i32 = 5   d = 0  f = 1  owner = @1  other = @1  weather: string = sun }
-Item@2 { name = b  s = ABC  i32 = 20  d = 1  f = 0  owner = @2 }
-Item@3 { name = c  s = xyz  i32 = -1  d = 0  f = 1  weather: string = sun }
+Item@1 { name = a  s = abc  i32 = 5   d = 0  f = 1  owner = @1  other = @1  i8 = -128  weather: string = sun }
+Item@2 { name = b  s = ABC  i32 = 20  d = 1  f = 0  owner = @2  u64 = 18446744073709551615 }
+Item@3 { name = c  s = xyz  i32 = -1  d = 0  f = 1  u32 = 4294967295  weather: string = sun }
 )";
 
 /// The items alone: no relation is followed.
@@ -130,6 +133,10 @@ constexpr Unshown kUnshown[] = {
     {"\nfilter Item {\n    i32 > int32 0\n    or d = double 0\n}\n", L"a b c"},
     {"\nfilter Item {\n    owner.city = string \"Berlin\"\n}\n", L"a"},
     {"\nfilter Other {\n    name = string \"o\"\n}\n\nfilter Item {\n    i32 > int32 0\n}\n", L"a b"},
+    // The dialog lists no attribute of these types.
+    {"\nfilter Item {\n    i8 = int8 -128\n}\n", L"a"},
+    {"\nfilter Item {\n    u64 = uint64 18446744073709551615\n    and i32 > int32 0\n}\n", L"b"},
+    {"\nfilter Item {\n    i32 < int32 10\n    and u32 > int64 0\n}\n", L"c"},
 };
 
 /// Besides each of those, what the dialog shows only in part or as another text.
@@ -142,6 +149,8 @@ constexpr Unshown kPartlyShown[] = {
     {"\nfilter Item {\n    s <> string \"\"\n    and i32 > int32 0\n}\n", L"a b"},
     {"\nfilter Item {\n    i32 = int32 NoValue\n}\n", L""},
     {"\nfilter Item {\n    d = double NoValue\n}\n", L""},
+    // A list shows a text only up to a NUL.
+    {"\nfilter Item {\n    s = string \"a\\u0000b\"\n}\n", L""},
 };
 
 std::string ReadFileText(const String& path)

@@ -194,6 +194,41 @@ TEST_F(TreeCtrl, ScrollsThroughManyRowsAndPaintsOnlyThoseInView)
     EXPECT_EQ(tree->TopName(), bottom);
 }
 
+// A heading, like the text of a cell, stands 3 pixels from either edge of its column, and is whole while that leaves
+// room for it.
+TEST_F(TreeCtrl, AHeadingIsWholeWhileItsColumnHasRoomForIt)
+{
+    const std::wstring heading = L"Internal Database";
+    const HDC dc = GetDC(tree->Handle());
+    const HGDIOBJ before = SelectObject(dc, tree->GetFont());
+    SIZE text{};
+    GetTextExtentPoint32W(dc, heading.c_str(), static_cast<int>(heading.size()), &text);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, before);
+    ReleaseDC(tree->Handle(), dc);
+
+    const int width = text.cx + 2 * 3;
+    const auto headerAt = [&](int columnWidth) {
+        widgets::TreeColumns columns;
+        columns.SetHeading(0, heading);
+        columns.SetWidth(0, columnWidth);
+        tree->SetColumns(columns);
+        return Picture(tree->Handle());
+    };
+    const Picture fitting = headerAt(width);
+    Photograph(L"tree-heading-fitting");
+    const Picture roomy = headerAt(width + 60);
+    // Up to where the text's room ends, and down through the header, which is 6 pixels higher than the text.
+    int differing = 0;
+    for (int y = 0; y < metrics.tmHeight + 6; ++y)
+    {
+        for (int x = 0; x < width - 3; ++x)
+            differing += fitting.At({x, y}) != roomy.At({x, y});
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(TreeCtrl, DraggingMovesADividerOrBeginsADrag)
 {
     AddLetters(L"ab");
