@@ -1,6 +1,7 @@
 #include "browser/model/UserSettings.h"
 
 #include "framework/xml/ElementState.h"
+#include "framework/xml/XmlEscape.h"
 #include "framework/xml/XmlParser.h"
 #include "framework/xml/XmlTextWriter.h"
 
@@ -40,12 +41,19 @@ constexpr int kDefaultWidth = 15;
 constexpr int kLeastMaxData = 15;
 constexpr int kWholeSplit = 1000;
 
+/// The names of a store's instances and attributes that these texts hold may have units that XML cannot hold; they are
+/// written with the escape of the query conditions, and read back through it.
 void WriteFormatted(CXmlTextWriter& writer, const wchar_t* element, const wchar_t* format, String::Text text)
 {
     writer.StartElement(element);
     writer.AddAttribute(kFormat, format);
-    writer.AddText(text);
+    writer.AddText(EscapeUnholdable(text));
     writer.EndElement();
+}
+
+String ReadEscaped(const String& text)
+{
+    return String(UnescapeUnholdable(text.view()));
 }
 
 void WriteList(CXmlTextWriter& writer, const wchar_t* element, const ListColumns& columns)
@@ -96,7 +104,9 @@ public:
         DescribeList(root->Element(kAttributeList), &Client::SetAttributeListColumns);
         DescribeList(root->Element(kSearchList), &Client::SetSearchListColumns);
         DescribeBrowseTree(root->Element(kBrowseTree));
-        root->Element(kFilterFileName).OnText(std::bind_front(&Client::SetFilterFileName, &m_client));
+        root->Element(kFilterFileName).OnText([this](const String& path) {
+            m_client.SetFilterFileName(ReadEscaped(path));
+        });
         root->Element(kFilterActive).OnBool(std::bind_front(&Client::SetFilterActive, &m_client));
         root->OnEnd([this] { ApplyTreeStates(); });
         return ParseXmlText(text, kRoot, root.get());
@@ -146,7 +156,9 @@ private:
 
     static void CollectBrowserText(CElementState& element, String& target)
     {
-        element.Requiring(kFormat, kBrowserFormat).OnText([&target](const String& text) { target = text; });
+        element.Requiring(kFormat, kBrowserFormat).OnText([&target](const String& text) {
+            target = ReadEscaped(text);
+        });
     }
 
     void AddColumn()
@@ -186,7 +198,7 @@ String WriteTNBUserSettings(IUserSettingsProvider* provider)
         WriteList(writer, kAttributeList, provider->GetAttributeListColumns());
         WriteList(writer, kSearchList, provider->GetSearchListColumns());
         WriteBrowseTree(writer, *provider);
-        writer.AddTextElement(kFilterFileName, provider->GetFilterFileName());
+        writer.AddTextElement(kFilterFileName, EscapeUnholdable(provider->GetFilterFileName()));
         writer.AddBoolElement(kFilterActive, provider->GetFilterActive());
         return writer.GetResultSingleQuoted();
     }

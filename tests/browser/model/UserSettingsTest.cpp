@@ -113,6 +113,44 @@ TEST_F(UserSettings, WhatIsWrittenArrivesWholeAndOnceWithTheTreeStatesLast)
                      L"filter 1", L"expand \"a\" <b>\n'c'", L"scroll top"}));
 }
 
+TEST_F(UserSettings, EveryTextComesBackAsItWasRoundAfterRound)
+{
+    // Names of a store's instances and attributes may hold what XML cannot: the written text must still be read.
+    const String column = L"a\x01"
+                          L"b\r\n\xFFFE\xFFFF\xD800|\xDC00|\xD83D\xDE00|\xE000|\xE000"
+                          L"0041";
+    const String file = String(L"c:\\x") + String(std::wstring(1, L'\0')) + L"\x1F.tsf";
+    view.attributeColumns = {250, {column}, {500}};
+    view.filterFile = file;
+    String text = WriteTNBUserSettings(&manager);
+    for (int round = 0; round < 3; ++round)
+    {
+        ASSERT_FALSE(text.empty());
+        RecordingView target;
+        CUserSettingsManager client(&target);
+        ASSERT_EQ(ReadTNBUserSettings(text, &client), S_OK) << round;
+        EXPECT_EQ(target.calls.front(), L"list 4: 250 " + std::wstring(column.view()) + L"=500") << round;
+        EXPECT_NE(std::ranges::find(target.calls, L"file " + std::wstring(file.view())), target.calls.end()) << round;
+        target.attributeColumns = {250, {column}, {500}};
+        target.filterFile = file;
+        const String again = WriteTNBUserSettings(&client);
+        EXPECT_EQ(Exact(again), Exact(text)) << round;
+        text = again;
+    }
+    for (const std::wstring_view written : {L"a\xE000"
+                                            L"0001b&#xD;\n\xE000"
+                                            L"FFFE\xE000"
+                                            L"FFFF\xE000"
+                                            L"D800|\xE000"
+                                            L"DC00|\xD83D\xDE00|\xE000"
+                                            L"E000|\xE000"
+                                            L"E0000041",
+                                            L"c:\\x\xE000"
+                                            L"0000\xE000"
+                                            L"001F.tsf"})
+        EXPECT_NE(text.view().find(written), std::wstring_view::npos) << Exact(text);
+}
+
 TEST_F(UserSettings, SkipsValuesThatAreOutOfRangeOrChangeNothing)
 {
     EXPECT_EQ(ReadWithin(L"BrowseTree", L"<MaxData>14</MaxData><MaxDataActive>TRUE</MaxDataActive>"
