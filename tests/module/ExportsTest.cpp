@@ -514,6 +514,49 @@ TEST_F(Exports, QueryConditionsComeBackAsTheHostGaveThemOrNotAtAll)
     SysFreeString(text);
 }
 
+TEST_F(Exports, AHostsDateTravelsAsATimeOrNotAtAll)
+{
+    const auto host = MakeObject<HostConditions>();
+    DATE referred = -1.25;
+    host->Add(0, Of(VT_DATE, [](auto& v) { v.date = 45000.5; }));
+    host->Add(0, Of(VT_BYREF | VT_DATE, [&](auto& v) { v.pdate = &referred; }));
+    host->Add(0, Of(VT_DATE, [](auto& v) { v.date = 2958465 + 86399.0 / 86400; }));
+    const auto conditions =
+        Adopt(m_dragDrop->GetQueryConditions(Adopt(m_dragDrop->PutQueryConditions(host.get(), nullptr)).get()));
+    std::vector<std::pair<VARTYPE, double>> read;
+    while (const auto condition = Adopt(conditions->Next()))
+    {
+        Variant value;
+        *value.put() = condition->GetValue();
+        const DispatchResult date = DispatchDriver(value.vt == VT_DISPATCH ? value.pdispVal : nullptr).Get(10);
+        read.emplace_back(value.vt, date.value.vt == VT_DATE ? date.value.date : -1e9);
+    }
+    EXPECT_EQ(read, (std::vector<std::pair<VARTYPE, double>>{
+                        {VT_DISPATCH, 45000.5}, {VT_DISPATCH, -1.25}, {VT_DISPATCH, 2958465 + 86399.0 / 86400}}));
+
+    // A date that the 23 digits of a time do not give back, and references to nothing.
+    const VARIANT refused[] = {
+        Of(VT_DATE, [](auto& v) { v.date = std::numeric_limits<double>::quiet_NaN(); }),
+        Of(VT_DATE, [](auto& v) { v.date = -std::numeric_limits<double>::infinity(); }),
+        Of(VT_DATE, [](auto& v) { v.date = 1e300; }),
+        Of(VT_DATE, [](auto& v) { v.date = -700000; }),
+        Of(VT_DATE, [](auto& v) { v.date = 3e6; }),
+        Of(VT_DATE, [](auto& v) { v.date = 45000.5 + 0.25 / 86400; }),
+        Of(VT_BYREF | VT_I4, [](auto& v) { v.plVal = nullptr; }),
+        Of(VT_BYREF | VT_VARIANT, [](auto& v) { v.pvarVal = nullptr; }),
+        Of(VT_BYREF | VT_BSTR, [](auto& v) { v.pbstrVal = nullptr; }),
+    };
+    for (const VARIANT& value : refused)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << value.vt << ", date " << value.date);
+        const auto one = MakeObject<HostConditions>();
+        one->Add(0, value);
+        const ComPtr<IDataObject> given = CreateDataObject();
+        EXPECT_EQ(StatusOf([&] { m_dragDrop->PutQueryConditions(one.get(), given.get()); }), -1010);
+        EXPECT_FALSE(m_dragDrop->ContainsQueryConditions(given.get()));
+    }
+}
+
 TEST_F(Exports, RegisterAnExistingOvxFileAfterAsking)
 {
     const TempFolder folder;
