@@ -100,6 +100,19 @@ protected:
         return status;
     }
 
+    /// The module's data objects, from each of the three ways to one.
+    std::vector<std::pair<const char*, ComPtr<IDataObject>>> DataObjects()
+    {
+        const DispatchDriver transport(MakeObject<CTransportDataCollIntExOrv>(CreateTransportDataCollCoreORV()));
+        DispatchDriver(transport.Call(L"Add", 1, L"Text").ToObject()).Put(L"Text", L"words");
+        return {
+            {"porvDragDropGetDataObject",
+             Adopt(m_api.GetDataObject(m_dragDrop.get(), m_instance.get(), nullptr, &m_status))},
+            {"PutQueryConditions", Adopt(m_dragDrop->PutQueryConditions(MakeConditions().get(), nullptr))},
+            {"DataObject", Query<IDataObject>(transport.Get(L"DataObject").value.punkVal)},
+        };
+    }
+
     static ComPtr<CQueryConditionListImpl> MakeConditions()
     {
         const auto conditions = MakeObject<CQueryConditionListImpl>();
@@ -297,17 +310,9 @@ TEST_F(Exports, CarryInstancesAndConditionsToAnotherProcessAndBack)
 
 TEST_F(Exports, DataObjectsTakeNoMediumThatLacksWhatItsKindNames)
 {
-    const DispatchDriver transport(MakeObject<CTransportDataCollIntExOrv>(CreateTransportDataCollCoreORV()));
-    DispatchDriver(transport.Call(L"Add", 1, L"Text").ToObject()).Put(L"Text", L"words");
-    const std::pair<const char*, ComPtr<IDataObject>> dataObjects[] = {
-        {"porvDragDropGetDataObject",
-         Adopt(m_api.GetDataObject(m_dragDrop.get(), m_instance.get(), nullptr, &m_status))},
-        {"PutQueryConditions", Adopt(m_dragDrop->PutQueryConditions(MakeConditions().get(), nullptr))},
-        {"DataObject", Query<IDataObject>(transport.Get(L"DataObject").value.punkVal)},
-    };
     const DWORD kinds[] = {TYMED_HGLOBAL, TYMED_FILE,   TYMED_ISTREAM, TYMED_ISTORAGE,
                            TYMED_GDI,     TYMED_MFPICT, TYMED_ENHMF};
-    for (const auto& [source, dataObject] : dataObjects)
+    for (const auto& [source, dataObject] : DataObjects())
     {
         ASSERT_TRUE(dataObject) << source;
         for (const DWORD kind : kinds)
@@ -324,6 +329,145 @@ TEST_F(Exports, DataObjectsTakeNoMediumThatLacksWhatItsKindNames)
                 StgMedium given;
                 EXPECT_EQ(dataObject->GetData(&format, given.put()), DV_E_FORMATETC);
                 EXPECT_EQ(given.tymed, static_cast<DWORD>(TYMED_NULL));
+            }
+        }
+    }
+}
+
+TEST_F(Exports, DataObjectsTakeNoMediumWhoseHandleHoldsNothing)
+{
+    const UniqueGlobal nothing(GlobalAlloc(GMEM_MOVEABLE, 0)), noPicture(GlobalAlloc(GMEM_FIXED, 4));
+    const UniqueBrush brush(CreateSolidBrush(RGB(1, 2, 3)));
+    const std::tuple<const char*, CLIPFORMAT, STGMEDIUM> media[] = {
+        {"a block of size 0", CF_PRIVATEFIRST + 3, {TYMED_HGLOBAL, {.hGlobal = nothing.get()}}},
+        {"a brush as a bitmap", CF_BITMAP, {TYMED_GDI, {.hBitmap = reinterpret_cast<HBITMAP>(brush.get())}}},
+        {"a brush as a palette", CF_PALETTE, {TYMED_GDI, {.hBitmap = reinterpret_cast<HBITMAP>(brush.get())}}},
+        {"a block too small for a picture", CF_METAFILEPICT, {TYMED_MFPICT, {.hMetaFilePict = noPicture.get()}}},
+        {"a brush as a metafile",
+         CF_ENHMETAFILE,
+         {TYMED_ENHMF, {.hEnhMetaFile = reinterpret_cast<HENHMETAFILE>(brush.get())}}},
+    };
+    for (const auto& [source, dataObject] : DataObjects())
+    {
+        for (const auto& [what, clipFormat, medium] : media)
+        {
+            for (const BOOL release : {FALSE, TRUE})
+            {
+                SCOPED_TRACE(testing::Message() << source << ", " << what << ", release " << release);
+                FORMATETC format{clipFormat, nullptr, DVASPECT_CONTENT, -1, medium.tymed};
+                STGMEDIUM given = medium;
+                EXPECT_EQ(dataObject->SetData(&format, &given, release), E_INVALIDARG);
+                StgMedium read;
+                EXPECT_EQ(dataObject->GetData(&format, read.put()), DV_E_FORMATETC);
+            }
+        }
+    }
+}
+
+namespace
+{
+
+/// A host's stream that cannot be cloned.
+class LoneStream final : public ComObject<IStream>
+{
+public:
+    explicit LoneStream(ComPtr<IStream> stream) : m_stream(std::move(stream)) {}
+
+    HRESULT STDMETHODCALLTYPE Read(void* data, ULONG size, ULONG* read) override
+    {
+        return m_stream->Read(data, size, read);
+    }
+    HRESULT STDMETHODCALLTYPE Write(const void* data, ULONG size, ULONG* written) override
+    {
+        return m_stream->Write(data, size, written);
+    }
+    HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) override
+    {
+        return m_stream->Seek(move, origin, position);
+    }
+    HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER size) override { return m_stream->SetSize(size); }
+    HRESULT STDMETHODCALLTYPE CopyTo(IStream* target, ULARGE_INTEGER size, ULARGE_INTEGER* read,
+                                     ULARGE_INTEGER* written) override
+    {
+        return m_stream->CopyTo(target, size, read, written);
+    }
+    HRESULT STDMETHODCALLTYPE Commit(DWORD flags) override { return m_stream->Commit(flags); }
+    HRESULT STDMETHODCALLTYPE Revert() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Stat(STATSTG* status, DWORD flags) override { return m_stream->Stat(status, flags); }
+    HRESULT STDMETHODCALLTYPE Clone(IStream** clone) override
+    {
+        *clone = nullptr;
+        return E_NOTIMPL;
+    }
+
+private:
+    void* FindInterface(REFIID iid) noexcept override
+    {
+        return iid == __uuidof(IStream) || iid == __uuidof(ISequentialStream) ? static_cast<IStream*>(this) : nullptr;
+    }
+
+    ComPtr<IStream> m_stream;
+};
+
+/// A stream that holds `content` and stands at its end.
+ComPtr<IStream> StreamWith(std::string_view content)
+{
+    ComPtr<IStream> stream;
+    ThrowIfFailed(CreateStreamOnHGlobal(nullptr, TRUE, stream.put()));
+    ThrowIfFailed(stream->Write(content.data(), static_cast<ULONG>(content.size()), nullptr));
+    return stream;
+}
+
+/// What is left to read from where the stream stands.
+std::string RestOf(IStream& stream)
+{
+    std::string content;
+    char buffer[64];
+    for (ULONG read = 0; SUCCEEDED(stream.Read(buffer, sizeof buffer, &read)) && read > 0;)
+        content.append(buffer, read);
+    return content;
+}
+
+ULONGLONG PositionOf(IStream& stream)
+{
+    ULARGE_INTEGER position{};
+    EXPECT_EQ(stream.Seek({}, STREAM_SEEK_CUR, &position), S_OK);
+    return position.QuadPart;
+}
+
+} // namespace
+
+TEST_F(Exports, DataObjectsGiveEachReaderAStreamOfItsOwnFromItsStart)
+{
+    const std::pair<const char*, std::function<ComPtr<IStream>()>> streams[] = {
+        {"a stream", [] { return StreamWith("content"); }},
+        {"one that cannot be cloned", [] { return ComPtr<IStream>(MakeObject<LoneStream>(StreamWith("content"))); }},
+    };
+    FORMATETC format{CF_PRIVATEFIRST + 4, nullptr, DVASPECT_CONTENT, -1, TYMED_ISTREAM};
+    for (const auto& [source, dataObject] : DataObjects())
+    {
+        for (const auto& [what, make] : streams)
+        {
+            for (const BOOL release : {FALSE, TRUE})
+            {
+                SCOPED_TRACE(testing::Message() << source << ", " << what << ", release " << release);
+                const ComPtr<IStream> stream = make();
+                STGMEDIUM medium{TYMED_ISTREAM, {.pstm = stream.get()}};
+                if (release)
+                    stream->AddRef();
+                ASSERT_EQ(dataObject->SetData(&format, &medium, release), S_OK);
+                for (int reader = 1; reader <= 2; ++reader)
+                {
+                    StgMedium read;
+                    ASSERT_EQ(dataObject->GetData(&format, read.put()), S_OK);
+                    ASSERT_TRUE(read.tymed == TYMED_ISTREAM && read.pstm);
+                    EXPECT_EQ(RestOf(*read.pstm), "content") << "reader " << reader;
+                    ASSERT_EQ(read.pstm->Seek({}, STREAM_SEEK_SET, nullptr), S_OK);
+                    EXPECT_EQ(read.pstm->Write("CHANGED", 7, nullptr), S_OK);
+                }
+                EXPECT_EQ(PositionOf(*stream), 7u);
             }
         }
     }
@@ -512,6 +656,49 @@ TEST_F(Exports, QueryConditionsComeBackAsTheHostGaveThemOrNotAtAll)
         EXPECT_FALSE(m_dragDrop->ContainsQueryConditions(given.get()));
     }
     SysFreeString(text);
+}
+
+TEST_F(Exports, AHostsDateTravelsAsATimeOrNotAtAll)
+{
+    const auto host = MakeObject<HostConditions>();
+    DATE referred = -1.25;
+    host->Add(0, Of(VT_DATE, [](auto& v) { v.date = 45000.5; }));
+    host->Add(0, Of(VT_BYREF | VT_DATE, [&](auto& v) { v.pdate = &referred; }));
+    host->Add(0, Of(VT_DATE, [](auto& v) { v.date = 2958465 + 86399.0 / 86400; }));
+    const auto conditions =
+        Adopt(m_dragDrop->GetQueryConditions(Adopt(m_dragDrop->PutQueryConditions(host.get(), nullptr)).get()));
+    std::vector<std::pair<VARTYPE, double>> read;
+    while (const auto condition = Adopt(conditions->Next()))
+    {
+        Variant value;
+        *value.put() = condition->GetValue();
+        const DispatchResult date = DispatchDriver(value.vt == VT_DISPATCH ? value.pdispVal : nullptr).Get(10);
+        read.emplace_back(value.vt, date.value.vt == VT_DATE ? date.value.date : -1e9);
+    }
+    EXPECT_EQ(read, (std::vector<std::pair<VARTYPE, double>>{
+                        {VT_DISPATCH, 45000.5}, {VT_DISPATCH, -1.25}, {VT_DISPATCH, 2958465 + 86399.0 / 86400}}));
+
+    // A date that the 23 digits of a time do not give back, and references to nothing.
+    const VARIANT refused[] = {
+        Of(VT_DATE, [](auto& v) { v.date = std::numeric_limits<double>::quiet_NaN(); }),
+        Of(VT_DATE, [](auto& v) { v.date = -std::numeric_limits<double>::infinity(); }),
+        Of(VT_DATE, [](auto& v) { v.date = 1e300; }),
+        Of(VT_DATE, [](auto& v) { v.date = -700000; }),
+        Of(VT_DATE, [](auto& v) { v.date = 3e6; }),
+        Of(VT_DATE, [](auto& v) { v.date = 45000.5 + 0.25 / 86400; }),
+        Of(VT_BYREF | VT_I4, [](auto& v) { v.plVal = nullptr; }),
+        Of(VT_BYREF | VT_VARIANT, [](auto& v) { v.pvarVal = nullptr; }),
+        Of(VT_BYREF | VT_BSTR, [](auto& v) { v.pbstrVal = nullptr; }),
+    };
+    for (const VARIANT& value : refused)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << value.vt << ", date " << value.date);
+        const auto one = MakeObject<HostConditions>();
+        one->Add(0, value);
+        const ComPtr<IDataObject> given = CreateDataObject();
+        EXPECT_EQ(StatusOf([&] { m_dragDrop->PutQueryConditions(one.get(), given.get()); }), -1010);
+        EXPECT_FALSE(m_dragDrop->ContainsQueryConditions(given.get()));
+    }
 }
 
 TEST_F(Exports, RegisterAnExistingOvxFileAfterAsking)

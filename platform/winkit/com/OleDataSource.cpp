@@ -4,6 +4,8 @@
 #include "ReturnNothing.h"
 #include "TaskText.h"
 
+#include <cstring>
+
 namespace
 {
 
@@ -34,14 +36,26 @@ HRESULT CopyInto(const STGMEDIUM& source, const STGMEDIUM& target) noexcept
     return S_OK;
 }
 
-/// E_INVALIDARG for a medium without its handle, pointer or file name; DV_E_TYMED for a kind that we do not know.
+bool IsPicture(HGLOBAL block) noexcept
+{
+    const LockedGlobal locked(block);
+    METAFILEPICT picture{};
+    if (locked.bytes().size() < sizeof picture)
+        return false;
+    std::memcpy(&picture, locked.bytes().data(), sizeof picture);
+    return GetObjectType(picture.hMF) == OBJ_METAFILE;
+}
+
+/// E_INVALIDARG for a medium without its handle, pointer or file name, or whose handle holds nothing that its kind
+/// names, which could not be copied for a reader; DV_E_TYMED for a kind that we do not know.
 HRESULT CheckMedium(const STGMEDIUM& medium) noexcept
 {
     const void* held = nullptr;
     switch (medium.tymed)
     {
     case TYMED_HGLOBAL:
-        held = medium.hGlobal;
+        // A block of size 0 has no memory that a reader could lock.
+        held = medium.hGlobal && GlobalSize(medium.hGlobal) > 0 ? medium.hGlobal : nullptr;
         break;
     case TYMED_FILE:
         held = medium.lpszFileName;
@@ -52,14 +66,16 @@ HRESULT CheckMedium(const STGMEDIUM& medium) noexcept
     case TYMED_ISTORAGE:
         held = medium.pstg;
         break;
-    case TYMED_GDI:
-        held = medium.hBitmap;
+    case TYMED_GDI: {
+        const DWORD type = GetObjectType(medium.hBitmap);
+        held = type == OBJ_BITMAP || type == OBJ_PAL ? medium.hBitmap : nullptr;
         break;
+    }
     case TYMED_MFPICT:
-        held = medium.hMetaFilePict;
+        held = IsPicture(medium.hMetaFilePict) ? medium.hMetaFilePict : nullptr;
         break;
     case TYMED_ENHMF:
-        held = medium.hEnhMetaFile;
+        held = GetObjectType(medium.hEnhMetaFile) == OBJ_ENHMETAFILE ? medium.hEnhMetaFile : nullptr;
         break;
     case TYMED_NULL:
         return E_INVALIDARG;
@@ -135,12 +151,12 @@ StgMedium COleDataSource::CopyMedium(CLIPFORMAT format, const STGMEDIUM& medium)
             ThrowHResult(E_OUTOFMEMORY);
         break;
     case TYMED_ISTREAM:
-        // A clone has a position of its own, but not every stream can make one.
-        if (FAILED(medium.pstm->Clone(&copy.pstm)))
-            copy.pstm = ComPtr(medium.pstm).detach();
+        // A clone would share the content, and the position where a host left a stream that it handed over; not
+        // every stream can make one.
+        copy.pstm = CopyOfStream(*medium.pstm).detach();
         break;
     case TYMED_ISTORAGE:
-        copy.pstg = ComPtr(medium.pstg).detach();
+        copy.pstg = CopyOfStorage(*medium.pstg).detach();
         break;
     default:
         ThrowHResult(DV_E_TYMED);
@@ -158,12 +174,6 @@ StgMedium COleDataSource::KeepCopy(CLIPFORMAT format, const STGMEDIUM& medium)
         // The owner comes first, so that no failure can leave a medium that would delete the caller's file.
         copy.pUnkForRelease = MakeObject<NamedFile>().detach();
         copy.lpszFileName = winkit::MakeTaskText(medium.lpszFileName).detach();
-        break;
-    case TYMED_ISTREAM:
-        copy.pstm = CopyOfStream(*medium.pstm).detach();
-        break;
-    case TYMED_ISTORAGE:
-        copy.pstg = CopyOfStorage(*medium.pstg).detach();
         break;
     default:
         return CopyMedium(format, medium);

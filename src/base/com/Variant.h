@@ -68,9 +68,12 @@ inline const VARIANT& Dereference(const VARIANT& value) noexcept
     return value.vt == (VT_BYREF | VT_VARIANT) && value.pvarVal ? *value.pvarVal : value;
 }
 
-/// A copy that holds the value itself where `value` only refers to it.
+/// A copy that holds the value itself where `value` only refers to it. A reference to nothing is E_INVALIDARG, which
+/// the system's copy would not notice.
 inline Variant WithoutReference(const VARIANT& value)
 {
+    if ((value.vt & VT_BYREF) && !value.byref)
+        ThrowHResult(E_INVALIDARG);
     Variant plain;
     ThrowIfFailed(VariantCopyInd(plain.put(), const_cast<VARIANT*>(&value)));
     return plain;

@@ -12,9 +12,10 @@ struct Entity
     std::wstring_view text;
 };
 
-// A carriage return needs its reference: read as it is, it would become a line feed.
-constexpr Entity kEntities[] = {
-    {L'<', L"&lt;"}, {L'>', L"&gt;"}, {L'&', L"&amp;"}, {L'"', L"&quot;"}, {L'\r', L"&#xD;"}};
+// A carriage return needs its reference: read as it is, it would become a line feed. In an attribute a reader makes
+// a blank of a tab or line feed that stands as it is.
+constexpr Entity kEntities[] = {{L'<', L"&lt;"},   {L'>', L"&gt;"},   {L'&', L"&amp;"}, {L'"', L"&quot;"},
+                                {L'\r', L"&#xD;"}, {L'\n', L"&#xA;"}, {L'\t', L"&#x9;"}};
 
 constexpr std::size_t kEscapeDigits = 4;
 

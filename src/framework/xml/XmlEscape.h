@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// `text` with its characters of `set`, which is drawn from < > & " and the carriage return, written as references.
+/// `text` with its characters of `set`, which is drawn from < > & ", the carriage return, the line feed and the tab,
+/// written as references.
 std::wstring EscapeXmlChars(std::wstring_view text, std::wstring_view set);
 /// The reverse: each entity of a character of `set` is decoded once; other entities stay.
 std::wstring UnescapeXmlChars(std::wstring_view text, std::wstring_view set);

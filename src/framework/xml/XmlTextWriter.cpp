@@ -9,7 +9,7 @@ namespace
 {
 
 constexpr wchar_t kDeclaration[] = L"<?xml version='1.0' encoding='UTF-16'?>";
-constexpr std::wstring_view kEscapedInAttributes = L"<&\"\r";
+constexpr std::wstring_view kEscapedInAttributes = L"<&\"\r\n\t";
 constexpr std::wstring_view kEscapedInText = L"<>&\"\r";
 constexpr std::wstring_view kCDataEnd = L"]]>";
 

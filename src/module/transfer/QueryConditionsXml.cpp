@@ -2,12 +2,16 @@
 
 #include "automation/Conversion.h"
 #include "base/Guard.h"
+#include "base/datacache/TimeStamp.h"
 #include "framework/xml/XmlEscape.h"
 #include "framework/xml/XmlParser.h"
 #include "framework/xml/XmlTextWriter.h"
 #include "module/transfer/QueryConditionListImpl.h"
 
+#include <algorithm>
 #include <bit>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cwchar>
 
@@ -124,13 +128,29 @@ bool KeepsItsDigits(const VARIANT& value) noexcept
     return magnitude == 0 || std::bit_width(magnitude) - std::countr_zero(magnitude) <= kSignificantBits;
 }
 
+/// Whether a date is the same after it was written as the text of a time and read back, which keeps whole seconds of
+/// the years 0 to 9999. Dates of the same second that were summed in other ways may differ in their last bits.
+bool KeepsItsTime(const VARIANT& value) noexcept
+{
+    if (value.vt != VT_DATE)
+        return true;
+    if (!std::isfinite(value.date))
+        return false;
+    TimeStamp time;
+    time.SetDate(value.date);
+    char text[TimeStamp::kTextLength + 1];
+    time.Format(TimeStamp::kTextLength, text);
+    const DATE back = TimeStamp(text).ToDate();
+    return std::abs(back - value.date) <= 4 * DBL_EPSILON * std::max(1.0, std::abs(value.date));
+}
+
 /// E_INVALIDARG when the value would not read back as `ConditionValue` gives it: a double that is not finite has no
 /// text that does, nor has a type that the conversions do not know.
 HRESULT PortableValue(const VARIANT& given, Variant& value) noexcept
 {
     return GuardHResult([&] {
         const Variant plain = WithoutReference(given);
-        if (!KeepsItsDigits(plain))
+        if (!KeepsItsDigits(plain) || !KeepsItsTime(plain))
             ThrowHResult(E_INVALIDARG);
         Variant converted = ConditionValue(plain);
         String text;

@@ -9,7 +9,8 @@ Variant ConditionValue(const VARIANT& value);
 
 /// A copy of `list` that reads back from its XML as it is, its values as `ConditionValue` gives them. Null when a
 /// condition would come back otherwise or not at all: a name is empty, the operator is unknown, a 64-bit integer does
-/// not fit a double, or the value has no text form, as a NaN or an infinity has none.
+/// not fit a double, a date is no whole second that a time's text holds, or the value has no text form, as a NaN or an
+/// infinity has none.
 ComPtr<hv::orv::IQueryConditionList> PortableQueryConditions(hv::orv::IQueryConditionList& list);
 
 /// Leaves the list's cursor at its end. A condition whose value has no text form is written without one.

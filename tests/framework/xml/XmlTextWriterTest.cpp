@@ -70,6 +70,26 @@ TEST(XmlTextWriter, AnApostropheSurvivesTheSingleQuotedResult)
     EXPECT_EQ(read, value + value);
 }
 
+TEST(XmlTextWriter, AnAttributeKeepsItsTabsAndLineBreaks)
+{
+    // A reader makes a blank of each that stands as it is in an attribute.
+    const std::wstring value = L"a\tb\nc\r\nd\re  f";
+    CXmlTextWriter writer;
+    writer.StartElement(L"a");
+    writer.AddAttribute(L"v", value);
+    writer.AddText(value);
+    const String text = writer.GetResult();
+    EXPECT_EQ(Exact(text), kDeclaration + L"<a v=\"a&#x9;b&#xA;c&#xD;&#xA;d&#xD;e  f\">a\tb\nc&#xD;\nd&#xD;e  f</a>");
+
+    std::wstring attribute, content;
+    const auto root = MakeObject<CElementState>();
+    root->OnStart([&](const AttributeList& attributes) { attribute = attributes.getValue(L"v"); });
+    root->OnText([&](const String& read) { content += read; });
+    EXPECT_EQ(ParseXmlText(text, L"a", root.get()), S_OK);
+    EXPECT_EQ(attribute, value);
+    EXPECT_EQ(content, value);
+}
+
 TEST(XmlTextWriter, RefusesMisuseAndWritesNothingForIt)
 {
     CXmlTextWriter writer;

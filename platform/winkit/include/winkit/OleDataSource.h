@@ -32,7 +32,8 @@ private:
         StgMedium medium;
     };
 
-    /// A medium with the same content that the caller owns. Throws `HResultError`.
+    /// A medium with the same content that the caller owns, and shares nothing with `medium`; a stream stands at its
+    /// start. Throws `HResultError`.
     static StgMedium CopyMedium(CLIPFORMAT format, const STGMEDIUM& medium);
     /// A copy that shares nothing the caller may change or free afterwards; a file stays the caller's. Throws
     /// `HResultError`.
