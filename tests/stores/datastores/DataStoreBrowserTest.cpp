@@ -84,6 +84,21 @@ TEST_F(DataStoreBrowser, AHostRenamesADataStore)
     EXPECT_EQ(Stored(), L"b,index,C,last");
 }
 
+// The current row stays so under its new name: a host that deletes next must not reach another data store.
+TEST_F(DataStoreBrowser, AHostsRenamingKeepsTheRowCurrent)
+{
+    m_host.Choose(L"b");
+    m_host.Events().Clear();
+    EXPECT_TRUE(Succeeded(m_host.Element(L"b").Put(L"Name", L"beta")));
+    EXPECT_EQ(m_host.Rows(), L"a,C,beta");
+    EXPECT_EQ(m_host.Selected(), L"beta");
+    EXPECT_EQ(m_host.TakeEvents(12), L"beta,0;");
+
+    const ExpectedMessageBox question(IDCANCEL);
+    EXPECT_TRUE(Succeeded(m_host.Dispatch().Call(L"Delete")));
+    EXPECT_EQ(question.Text(), L"Do you really want to remove the beta data store?");
+}
+
 TEST_F(DataStoreBrowser, ARenamingThatIsNotStoredIsRefused)
 {
     const DispatchDriver store = m_host.Element(L"a");
