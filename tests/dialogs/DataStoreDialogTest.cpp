@@ -79,6 +79,19 @@ TEST_F(DataStoreDialog, CompletesADataStoreChosenByName)
     EXPECT_EQ(TakeStatus(), 0);
 }
 
+// The system's store types stay out of the tree whatever their names, as they stay out of the Importlet manager.
+TEST_F(DataStoreDialog, ListsNoStoreTypeOfTheSystem)
+{
+    m_configuration.Replace(L"[store_type]\nname = Y\n[store_definition]\nname = y1\n"
+                            L"[store_type]\nname = Journal\nsystem = 1\n[store_definition]\nname = j1\n"
+                            L"[store_type]\nname = IndexService\nsystem = 1\n[store_definition]\nname = Local index\n");
+    Choose([](HWND dialog) {
+        EXPECT_EQ(Rows(dialog), L"Y,y1");
+        Cancel(dialog);
+    });
+    EXPECT_EQ(TakeStatus(), -3001);
+}
+
 TEST_F(DataStoreDialog, AsksForTheParametersOfAStoreTypeAndStaysWhenThatIsCanceled)
 {
     const ExpectedDialog canceled(L"Open Data Store", Cancel);

@@ -57,6 +57,12 @@ public:
             RefillKeepSelection();
     }
 
+    void RenameRow(const String& oldName, const String& newName) final
+    {
+        if (const int row = m_list.FindRow(oldName); row >= 0)
+            m_list.SetItemText(row, 0, newName);
+    }
+
     bool GetLockUpdate() const final { return m_locked; }
     void SetLockUpdate(bool lock) override
     {

@@ -22,6 +22,8 @@ struct IStoreBrowserImpl : IUnknown
     virtual void Refresh() = 0;
     /// Unless updates are locked, fills the list again and keeps its selection.
     virtual void Refill() = 0;
+    /// The row of an element that has been renamed shows its new name, by which a refill finds it again.
+    virtual void RenameRow(const String& oldName, const String& newName) = 0;
     virtual bool GetLockUpdate() const = 0;
     virtual void SetLockUpdate(bool lock) = 0;
 

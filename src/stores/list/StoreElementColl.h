@@ -109,8 +109,12 @@ private:
             this->Items().Remove(newName)->SetOwner(nullptr);
         this->Items().Rename(oldName, newName);
 
+        // The list keeps its current row by the name that the row shows.
         if (refresh && m_browser && !m_browser->GetLockUpdate())
+        {
+            m_browser->RenameRow(oldName, newName);
             m_browser->Refresh();
+        }
     }
 
     IStoreBrowserImpl* m_browser = nullptr;

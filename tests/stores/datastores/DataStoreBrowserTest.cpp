@@ -84,6 +84,21 @@ TEST_F(DataStoreBrowser, AHostRenamesADataStore)
     EXPECT_EQ(Stored(), L"b,index,C,last");
 }
 
+// The current row stays so under its new name: a host that deletes next must not reach another data store.
+TEST_F(DataStoreBrowser, AHostsRenamingKeepsTheRowCurrent)
+{
+    m_host.Choose(L"b");
+    m_host.Events().Clear();
+    EXPECT_TRUE(Succeeded(m_host.Element(L"b").Put(L"Name", L"beta")));
+    EXPECT_EQ(m_host.Rows(), L"a,C,beta");
+    EXPECT_EQ(m_host.Selected(), L"beta");
+    EXPECT_EQ(m_host.TakeEvents(12), L"beta,0;");
+
+    const ExpectedMessageBox question(IDCANCEL);
+    EXPECT_TRUE(Succeeded(m_host.Dispatch().Call(L"Delete")));
+    EXPECT_EQ(question.Text(), L"Do you really want to remove the beta data store?");
+}
+
 TEST_F(DataStoreBrowser, ARenamingThatIsNotStoredIsRefused)
 {
     const DispatchDriver store = m_host.Element(L"a");
@@ -175,6 +190,57 @@ TEST_F(DataStoreBrowser, TheDeleteKeyLeavesARowCurrent)
             Photograph(L"data-stores-first-deleted");
     }
     EXPECT_EQ(Stored(), L"index");
+}
+
+// A host may let go of the control when it hears where the focus went, by whatever road the deletion came.
+TEST_F(DataStoreBrowser, ADeletionSurvivesAHostThatClosesTheControlWhenTheFocusMoves)
+{
+    const std::pair<const wchar_t*, std::function<void(ListHost&)>> roads[] = {
+        {L"key", [](ListHost&) { PressKey(VK_DELETE); }},
+        {L"menu", [](ListHost& host) { host.UseMenu(L"C", L"Remove"); }},
+        {L"script", [](ListHost& host) { EXPECT_TRUE(Succeeded(host.Dispatch().Call(L"Delete"))); }},
+    };
+    for (const auto& [road, remove] : roads)
+    {
+        const PrivateConfiguration configuration{kSections};
+        ListHost host{kDataStoreBrowser};
+        host.Element(L"C").Put(L"Protected", 0);
+        host.Choose(L"C");
+        std::wstring heard;
+        host.Events().On(12, [&](const DispatchArguments& given) {
+            heard += TextOf(DispatchDriver(given.ToObject(0)), L"Name") + L";";
+            host.CloseControl();
+        });
+        {
+            const ExpectedMessageBox question(IDOK);
+            remove(host);
+        }
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(host.List()); })) << road;
+        EXPECT_EQ(heard, L"a;") << road;
+        EXPECT_EQ(configuration.Names(L"/#store_definition"), L"b,index,a") << road;
+    }
+}
+
+// A deletion ends a renaming that is under way: the name typed so far goes nowhere.
+TEST_F(DataStoreBrowser, ADeletionEndsTheRenamingOfTheRow)
+{
+    m_host.PassKeysToDialogManager();
+    m_host.Choose(L"a");
+    PressKey(VK_F2);
+    ASSERT_TRUE(ListView_GetEditControl(m_host.List()));
+    TypeText(L"half");
+    m_host.Events().Clear();
+    {
+        const ExpectedMessageBox question(IDOK);
+        EXPECT_TRUE(Succeeded(m_host.Dispatch().Call(L"Delete")));
+        EXPECT_EQ(question.Text(), L"Do you really want to remove the a data store?");
+    }
+    EXPECT_FALSE(ListView_GetEditControl(m_host.List()));
+    EXPECT_EQ(m_host.TakeEvents(12), L"C,0;");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(m_host.Rows(), L"C,b");
+    EXPECT_EQ(Stored(), L"b,index,C");
+    EXPECT_EQ(m_host.Selected(), L"C");
 }
 
 TEST_F(DataStoreBrowser, F2EditsTheNameOfTheFocusedDataStoreUnlessItIsProtected)

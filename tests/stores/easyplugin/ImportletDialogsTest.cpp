@@ -298,6 +298,67 @@ TEST_F(ImportletDialogs, ReportsExtensionsThatWereNotStored)
     EXPECT_EQ(m_configuration.ReadFile(), before);
 }
 
+// Both Properties dialogs take the same texts for the usual forms, and say why they keep the user's text.
+TEST_F(ImportletDialogs, BothPropertiesDialogsJudgeExtensionsAlike)
+{
+    struct Case
+    {
+        std::wstring text;
+        /// Empty when the text is refused: the user-defined extensions of the other kind, and the script Importlet's.
+        std::wstring atf, csv;
+        const wchar_t* photo;
+    };
+    const std::wstring longExtension(200, L'x');
+    const Case cases[] = {
+        {L"csv;txt", {}, {}, L"importlet-extensions-bare"},
+        {L";;", {}, {}, L"importlet-extensions-separators"},
+        {L"*.c.v", {}, {}, L"importlet-extensions-dotted"},
+        {L"*.a,*.b", {}, {}, nullptr},
+        {L"*.csv; *.txt;", L"*.csv; *.txt", L"*.csv; *.txt", nullptr},
+        {L"*.\U0001D11E;*." + longExtension, L"*." + longExtension + L"; *.\U0001D11E",
+         L"*.\U0001D11E; *." + longExtension, L"importlet-extensions-long"},
+    };
+    const std::wstring original = m_configuration.ReadFile();
+    for (const auto& [text, atf, csv, photo] : cases)
+    {
+        const std::string label = testing::PrintToString(text.substr(0, 12));
+        ReplaceUtf8File(m_configuration.File(), original);
+        m_configuration.Root();
+        const auto editExtensions = [&](HWND dialog) {
+            TypeInto(dialog, IDC_EXTENSIONS_USER, text);
+            ExpectedMessageBox refusal(IDOK, photo && atf.empty() ? std::wstring(photo) + L"-box" : std::wstring());
+            refusal.MayStayAway();
+            PressKey(VK_RETURN);
+            EXPECT_EQ(refusal.Appeared(), atf.empty()) << label;
+            if (!refusal.Appeared())
+                return;
+            EXPECT_EQ(refusal.Text(), L"Incorrect format in the extension string.") << label;
+            EXPECT_EQ(ItemText(dialog, IDC_EXTENSIONS_USER), text) << label;
+            PressKey(VK_ESCAPE);
+        };
+        EXPECT_EQ(Run<CEditExtensionsDlg>(L"ATF", editExtensions), atf.empty() ? IDCANCEL : IDOK) << label;
+        EXPECT_EQ(Filters(L"ATF", FileFilterKind::UserDefined), atf) << label;
+
+        ReplaceUtf8File(m_configuration.File(), original);
+        m_configuration.Root();
+        const auto configure = [&](HWND dialog) {
+            Fill('F', text);
+            if (photo && !csv.empty())
+                Photograph(photo);
+            PressKey(VK_RETURN);
+            if (!csv.empty())
+                return;
+            EXPECT_EQ(Problem(), kBadExtensions) << label;
+            EXPECT_EQ(Exact(WindowText(GetFocus())), text) << label;
+            if (photo)
+                Photograph(photo);
+            ClickItem(dialog, IDCANCEL);
+        };
+        EXPECT_EQ(Run<CEasyPluginConfig>(L"CSV", configure), csv.empty() ? IDCANCEL : IDOK) << label;
+        EXPECT_EQ(Filters(L"CSV"), csv.empty() ? L"*.csv; *.txt" : csv) << label;
+    }
+}
+
 TEST_F(ImportletDialogs, TheVersionOfAScrambledImportletIsItsLastExport)
 {
     const auto versionShown = [&](const String& seconds) {
