@@ -559,4 +559,164 @@ TEST_F(FilterFileRoundTrip, CancelAfterLoadingKeepsTheFileAndTheFilterFromBefore
     EXPECT_EQ(browser.WalkRows(), L"c");
 }
 
+/// Each number type at its limits, and texts that the file format must escape.
+constexpr wchar_t kLimits[] = LR"(
+entity Item { name: string  i8: int8  u8: byte  i16: int16  u16: uint16  i32: int32  u32: uint32  i64: int64
+              u64: uint64  f: float  d: double  s: string }
+Item@1 { name = lo  i8 = -128  u8 = 0  i16 = -32768  u16 = 0  i32 = -2147483648  u32 = 0  i64 = -9223372036854775808
+         u64 = 0  f = -3.4028235e38  d = -1.7976931348623157e308  s = "q\"b\\c" }
+Item@2 { name = hi  i8 = 127  u8 = 255  i16 = 32767  u16 = 65535  i32 = 2147483647  u32 = 4294967295
+         i64 = 9223372036854775807  u64 = 18446744073709551615  f = 3.4028235e38  d = 1.7976931348623157e308
+         s = "\r\n\t#{}[]():@=<>" }
+Item@3 { name = mid  u64 = 9223372036854775808  f = 1e-45  d = 5e-324  s = "\ud83d\ude00"  i64 = 9007199254740993 }
+Item@4 { name = zero  f = -0  d = -0  s = "\ufffd"  i64 = 0 }
+Item@5 { name = top  s = "\uffff"  d = inf  f = -inf }
+Item@6 { name = lone  s = "\ud800"  d = NoValue }
+Item@7 { name = word  s = "NoValue" }
+)";
+
+TEST_F(FilterFileRoundTrip, OkWithoutAnEditKeepsLimitsOfEachTypeAndAwkwardTexts)
+{
+    const Unshown kCases[] = {
+        {"\nfilter Item {\n    i8 = int8 -128\n}\n", L"lo"},
+        {"\nfilter Item {\n    u8 = byte 255\n}\n", L"hi"},
+        {"\nfilter Item {\n    i16 within int16 [-32768, 32767]\n}\n", L"hi lo"},
+        {"\nfilter Item {\n    u16 = uint16 65535\n}\n", L"hi"},
+        {"\nfilter Item {\n    i32 = int32 -2147483648\n}\n", L"lo"},
+        {"\nfilter Item {\n    u32 = uint32 4294967295\n}\n", L"hi"},
+        {"\nfilter Item {\n    i64 = int64 -9223372036854775808\n}\n", L"lo"},
+        {"\nfilter Item {\n    i64 = int64 9007199254740993\n}\n", L"mid"},
+        {"\nfilter Item {\n    i64 = int64 9007199254740992\n}\n", L""},
+        {"\nfilter Item {\n    u64 = uint64 18446744073709551615\n}\n", L"hi"},
+        {"\nfilter Item {\n    u64 > uint64 9223372036854775807\n}\n", L"hi mid"},
+        {"\nfilter Item {\n    u64 like string \"1844*\"\n}\n", L"hi"},
+        {"\nfilter Item {\n    i64 like string \"-9223*\"\n}\n", L"lo"},
+        {"\nfilter Item {\n    f = float 3.4028235e+38\n}\n", L"hi"},
+        {"\nfilter Item {\n    d = double -1.7976931348623157e+308\n}\n", L"lo"},
+        {"\nfilter Item {\n    d = double 5e-324\n}\n", L"mid"},
+        {"\nfilter Item {\n    d = double -0\n}\n", L"zero"},
+        {"\nfilter Item {\n    f < float -inf\n}\n", L""},
+        {"\nfilter Item {\n    d >= double inf\n}\n", L"top"},
+        {"\nfilter Item {\n    s = string \"q\\\"b\\\\c\"\n}\n", L"lo"},
+        {"\nfilter Item {\n    s = string \"\\r\\n\\t#{}[]():@=<>\"\n}\n", L"hi"},
+        {"\nfilter Item {\n    s like string \"?\"\n}\n", L"lone mid top zero"},
+        // Written as UTF-8, as the file is.
+        {"\nfilter Item {\n    s > string \"\xEF\xBF\xBD\"\n}\n", L"mid top"},
+        {"\nfilter Item {\n    s = string \"\xEF\xBF\xBF\"\n}\n", L"top"},
+        {"\nfilter Item {\n    s = string \"\\ud83d\\ude00\"\n}\n", L"mid"},
+        {"\nfilter Item {\n    s = string \"\\ud800\"\n}\n", L"lone"},
+        {"\nfilter Item {\n    s = string NoValue\n}\n", L""},
+        {"\nfilter Item {\n    s = string \"NoValue\"\n}\n", L"word"},
+        {"\nfilter Item {\n    s <> string NoValue\n}\n", L"hi lo lone mid top word zero"},
+        {"\nfilter Item {\n    d < double NoValue\n}\n", L""},
+        {"\nfilter Item {\n    not d < double NoValue\n}\n", L"hi lo lone mid top word zero"},
+    };
+    for (const Unshown& entry : kCases)
+    {
+        SCOPED_TRACE(entry.filters);
+        ItemBrowser browser(MakeCache(kLimits), ListingOnly("Item"), FilterFile(entry.filters));
+        ExpectKeptThroughOks(browser, FilterFile(entry.filters), std::wstring(entry.shown));
+    }
+}
+
+TEST_F(FilterFileRoundTrip, OkWithoutAnEditKeepsHowCriteriaAreJoinedAndGrouped)
+{
+    const Unshown kCases[] = {
+        {"\nfilter Item {\n    i32 > int32 0\n    and s = string \"abc\"\n    or d = double 0\n}\n", L"a c"},
+        {"\nfilter Item {\n    i32 > int32 0\n    or s = string \"abc\"\n    and d = double 0\n}\n", L"a b"},
+        {"\nfilter Item {\n    not ( i32 > int32 0\n    or s = string \"abc\" )\n}\n", L"c"},
+        {"\nfilter Item {\n    ( i32 > int32 0\n    or s = string \"abc\" )\n    and ( d = double 0\n    or f = float "
+         "0 )\n}\n",
+         L"a b"},
+        {"\nfilter Item {\n    not not i32 > int32 0\n}\n", L"a b"},
+        {"\nfilter Item {\n    not ( not ( i32 > int32 0 ) )\n}\n", L"a b"},
+        {"\nfilter Item {\n    ( i32 > int32 0 )\n}\n", L"a b"},
+        {"\nfilter Item {\n    i32 > int32 0\n    and ( s = string \"abc\" )\n}\n", L"a"},
+        {"\nfilter Item {\n    i32 > int32 0\n    and not ( s = string \"abc\"\n    and d = double 0 )\n    or name = "
+         "string \"c\"\n}\n",
+         L"b c"},
+        {"\nfilter Item {\n    s = string [\"abc\", \"ABC\"] nocase\n}\n", L"a b"},
+        {"\nfilter Item {\n    s like string \"a!%\" wildcards \"_%!\"\n}\n", L""},
+        {"\nfilter Item {\n    i32 within int32 [0, 10]\n    and i32 outside double [-1, 3]\n}\n", L"a"},
+        {"\nfilter Item {\n    i32 = int32 [5, NoValue]\n}\n", L"a"},
+    };
+    for (const Unshown& entry : kCases)
+    {
+        SCOPED_TRACE(entry.filters);
+        ItemBrowser browser(kItemsOnly, entry.filters);
+        ExpectKeptThroughOks(browser, FilterFile(entry.filters), std::wstring(entry.shown));
+    }
+}
+
+TEST_F(FilterFileRoundTrip, TypedLimitsAndEscapedTextsAreWrittenSoThatTheyReadBack)
+{
+    struct Typed
+    {
+        const wchar_t* attribute;
+        const wchar_t* operatorText;
+        const wchar_t* text;
+        const char* criterion;
+        const wchar_t* shown;
+    };
+    // "=" matches the typed text as a pattern; the case box is off while no shown condition sets
+    // it, and its setting goes with every new condition.
+    const Typed kTyped[] = {
+        {L"i64", L"=", L"-9223372036854775808", "i64 like string \"-9223372036854775808\"", L"lo"},
+        {L"i64", L"=", L"9007199254740993", "i64 like string \"9007199254740993\"", L"mid"},
+        {L"i64", L">", L"9223372036854775806", "i64 > int64 9223372036854775806", L"hi"},
+        {L"i64", L">=", L"9007199254740993", "i64 >= int64 9007199254740993", L"hi mid"},
+        {L"i64", L">", L"9007199254740993", "i64 > int64 9007199254740993", L"hi"},
+        {L"i64", L"<=", L"-9223372036854775808", "i64 <= int64 -9223372036854775808", L"lo"},
+        {L"u8", L"=", L"255", "u8 like string \"255\"", L"hi"},
+        {L"i16", L"<", L"-32767", "i16 < int16 -32767", L"lo"},
+        {L"d", L"=", L"-0", "d like string \"-0\"", L"zero"},
+        {L"d", L"=", L"nan", "d like string \"nan\"", L""},
+        {L"d", L"<", L"-1.7976931348623157e308", "d < double -1.7976931348623157e+308", L""},
+        {L"d", L"<", L"5e-324", "d < double 5e-324", L"lo zero"},
+        {L"f", L">", L"3.4e38", "f > float 3.4e+38", L"hi"},
+        {L"s", L"=", L"q\"b\\c", "s like string \"q\\\"b\\\\c\"", L"lo"},
+        {L"s", L"=", L"#{}[]():@=<>", "s like string \"#{}[]():@=<>\"", L""},
+        {L"s", L"=", L"NoValue", "s like string NoValue", L""},
+    };
+    const char* start = "\nfilter Item {\n    not s = string \"x\"\n}\n";
+    for (const Typed& typed : kTyped)
+    {
+        SCOPED_TRACE(typed.text);
+        ItemBrowser browser(MakeCache(kLimits), ListingOnly("Item"), FilterFile(start));
+        browser.Filter([&](const DialogUser& user) { user.Enter(typed.attribute, typed.operatorText, typed.text); });
+        const std::string written = FilterFile(std::string("\nfilter Item {\n    not s = string \"x\"\n    and ") +
+                                               typed.criterion + " nocase\n}\n");
+        EXPECT_EQ(browser.file.Read(), written);
+        EXPECT_EQ(browser.WalkRows(), typed.shown);
+        ExpectKeptThroughOks(browser, written, std::wstring(typed.shown));
+    }
+}
+
+TEST_F(FilterFileRoundTrip, AnEditOfOneRowKeepsTheRowsThatShowTheirConditionsOnlyInPart)
+{
+    const std::string kFiles[] = {
+        "\nfilter Item {\n    i32 = int32 [5, 20]\n}\n",
+        "\nfilter Item {\n    i32 within int32 [0, 100]\n}\n",
+        "\nfilter Item {\n    i32 outside int32 [0, 10]\n}\n",
+        "\nfilter Item {\n    i32 = int32 [5, NoValue]\n}\n",
+        "\nfilter Item {\n    s like string \"a!%\" wildcards \"_%!\"\n}\n",
+        "\nfilter Item {\n    i32 > int32 0\n    and s like string \"a*\" nocase\n}\n",
+        "\nfilter Item {\n    s = string \"a\\r\\nb\\tc\"\n}\n",
+        "\nfilter Item {\n    s = string \"  abc \"\n}\n",
+        "\nfilter Item {\n    d = double 123456789012\n}\n",
+        "\nfilter Item {\n    d = float 0.1\n}\n",
+        "\nfilter Item {\n    i32 > double 4.5\n}\n",
+        "\nfilter Item {\n    i32 = string \"5\"\n}\n",
+        "\nfilter Item {\n    s = string \"NoValue\"\n}\n",
+    };
+    for (const std::string& filters : kFiles)
+    {
+        SCOPED_TRACE(filters);
+        ItemBrowser browser(kItemsOnly, filters);
+        browser.Filter([&](const DialogUser& user) { user.Enter(L"name", L"<>", L"q"); });
+        EXPECT_EQ(browser.file.Read(),
+                  FilterFile(filters.substr(0, filters.size() - 3) + "\n    and name <> string \"q\"\n}\n"));
+    }
+}
+
 } // namespace
