@@ -6,6 +6,8 @@
 #include "resources/query/Ids.h"
 #include "support/ScratchRegistry.h"
 
+#include <array>
+#include <fstream>
 #include <span>
 
 namespace
@@ -717,6 +719,83 @@ TEST_F(FilterFileRoundTrip, AnEditOfOneRowKeepsTheRowsThatShowTheirConditionsOnl
         EXPECT_EQ(browser.file.Read(),
                   FilterFile(filters.substr(0, filters.size() - 3) + "\n    and name <> string \"q\"\n}\n"));
     }
+}
+
+TEST_F(FilterFileRoundTrip, LoadingAFileThatNestsTooDeeplyNamesItsLineAndKeepsWhatWasThere)
+{
+    const char* start = "\nfilter Item {\n    name = string \"c\"\n}\n";
+    ItemBrowser browser(kItemsOnly, start);
+    const TemporaryFile deep(FilterFile("\nfilter Item {\n   " + Nested(201, " d = double 1") + "\n}\n"));
+    browser.Filter(
+        [&](const DialogUser& user) {
+            ExpectedMessageBox complaint;
+            const ExpectedDialog load(L"Load filter", [&](HWND files) { ChooseFile(files, deep.Path()); });
+            user.Press(IDC_QUERY_LOAD);
+            EXPECT_EQ(complaint.Caption(), L"Load filter");
+            // The reader finds the depth when the filter has ended, at its closing brace.
+            EXPECT_EQ(complaint.Text(), L"Error while loading filter file.\n" + std::wstring(deep.Path().view()) +
+                                            L"\nline 5: the filter does not fit 'Item'");
+            EXPECT_EQ(ItemText(user.dialog, IDC_QUERY_FILE_NAME), browser.file.Path().c_str());
+            EXPECT_EQ(user.right.Rows(), L"name = c");
+        },
+        IDOK);
+    EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterFileName), Exact(browser.file.Path()));
+    EXPECT_EQ(browser.file.Read(), FilterFile(start));
+    EXPECT_EQ(browser.WalkRows(), L"c");
+}
+
+TEST_F(FilterFileRoundTrip, SaveAsOverTheFileInForceAsksAndWritesTheEdit)
+{
+    ItemBrowser browser(kItemsOnly, "\nfilter Item {\n    i32 > int32 0\n    and not s = string \"x\"\n}\n");
+    const TempFolder folder;
+    // With the extension that the file dialog gives a name without one.
+    const String same = folder.Path(L"same.tsf");
+    std::ofstream(same.c_str()) << browser.file.Read();
+    browser.Control()->put_FilterFileName(Bstr(same).get());
+    const std::string edited = FilterFile("\nfilter Item {\n    i32 > int32 3\n    and not s = string \"x\"\n}\n");
+    browser.Filter([&](const DialogUser& user) {
+        user.Enter(L"i32", L">", L"3");
+        const ExpectedMessageBox overwrite(IDYES);
+        const ExpectedDialog save(L"Select new filter filename", [&](HWND files) { ChooseFile(files, same); });
+        user.Press(IDC_QUERY_SAVE_AS);
+        EXPECT_EQ(overwrite.Text(), L"File already exists.\nDo you want to replace it?");
+        EXPECT_EQ(ReadFileText(same), edited) << "before OK";
+    });
+    EXPECT_EQ(ReadFileText(same), edited);
+    EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterFileName), Exact(same));
+    EXPECT_EQ(browser.WalkRows(), L"a b");
+}
+
+TEST_F(FilterFileRoundTrip, ClosingTheHostUnderTheLoadMessageEndsTheDialogWithoutHarm)
+{
+    const char* start = "\nfilter Item {\n    name = string \"c\"\n}\n";
+    ItemBrowser browser(kItemsOnly, start);
+    const TemporaryFile broken("filters\nfilter Item { name = string\n");
+    bool closed = false;
+    const IdleTimer closer([&] {
+        const HWND box = closed ? nullptr : FindWindowW(L"#32770", L"Load filter");
+        bool isMessage = false;
+        for (HWND child = box ? GetWindow(box, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT))
+        {
+            std::array<wchar_t, 64> text{};
+            GetWindowTextW(child, text.data(), static_cast<int>(text.size()));
+            isMessage = isMessage || std::wstring_view(text.data()).starts_with(L"Error while loading filter file.");
+        }
+        if (!isMessage)
+            return;
+        closed = true;
+        browser.host.CloseControl();
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    browser.Filter([&](const DialogUser& user) {
+        const ExpectedDialog load(L"Load filter", [&](HWND files) { ChooseFile(files, broken.Path()); });
+        user.Press(IDC_QUERY_LOAD);
+        EXPECT_TRUE(closed);
+        Photograph(L"filter-dialog-after-host-closed");
+        EXPECT_EQ(user.right.Rows(), L"name = c");
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(browser.file.Read(), FilterFile(start)) << "the control is gone, and writes nothing";
 }
 
 } // namespace
