@@ -798,4 +798,58 @@ TEST_F(FilterFileRoundTrip, ClosingTheHostUnderTheLoadMessageEndsTheDialogWithou
     EXPECT_EQ(browser.file.Read(), FilterFile(start)) << "the control is gone, and writes nothing";
 }
 
+TEST_F(FilterFileRoundTrip, LoadsAndAFailedLoadThenCancelLeaveTheNameTheSwitchAndTheFilterAsTheyWere)
+{
+    const char* start = "\nfilter Item {\n    name = string \"c\"\n}\n";
+    const TemporaryFile loaded(FilterFile("\nfilter Item {\n    i32 > int32 0\n}\n"));
+    const TemporaryFile broken("filters\nfilter Item { name = string\n");
+    const auto load = [](const DialogUser& user, const TemporaryFile& file, bool fails) {
+        std::optional<ExpectedMessageBox> complaint;
+        if (fails)
+            complaint.emplace();
+        const ExpectedDialog files(L"Load filter", [&](HWND dialog) { ChooseFile(dialog, file.Path()); });
+        user.Press(IDC_QUERY_LOAD);
+    };
+    struct Before
+    {
+        bool named;
+        long active;
+        const wchar_t* shown;
+    };
+    for (const Before& before : {Before{false, 0, L"a b c"}, Before{true, 0, L"a b c"}, Before{true, 1, L"c"}})
+    {
+        SCOPED_TRACE(testing::Message() << "named " << before.named << ", active " << before.active);
+        ItemBrowser browser(kItemsOnly, start);
+        if (!before.named)
+            browser.Control()->put_FilterFileName(Bstr(L"").get());
+        browser.Control()->put_FilterActive(before.active);
+        const std::wstring name = before.named ? std::wstring(browser.file.Path().view()) : L"";
+        for (int loads = 1; loads <= 3; ++loads)
+        {
+            browser.Filter(
+                [&](const DialogUser& user) {
+                    load(user, loaded, false);
+                    if (loads >= 2)
+                        load(user, broken, true);
+                    if (loads >= 3)
+                        load(user, loaded, false);
+                },
+                IDCANCEL);
+            EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterFileName), name) << loads << " loads";
+            EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterActive), before.active) << loads;
+            EXPECT_EQ(browser.WalkRows(), before.shown) << loads;
+        }
+        // A failed load after a good one leaves the good one to OK.
+        browser.Filter([&](const DialogUser& user) {
+            load(user, loaded, false);
+            load(user, broken, true);
+        });
+        EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterFileName), Exact(loaded.Path()));
+        EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterActive), 1);
+        EXPECT_EQ(browser.WalkRows(), L"a b");
+        EXPECT_EQ(loaded.Read(), FilterFile("\nfilter Item {\n    i32 > int32 0\n}\n"));
+        EXPECT_EQ(browser.file.Read(), FilterFile(start));
+    }
+}
+
 } // namespace
