@@ -4,9 +4,12 @@
 #include "base/datacache/ToConvertDa.h"
 #include "base/hv/util/conv/FormatNumber.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace DataCache
@@ -90,7 +93,15 @@ private:
     static bool Assign(To& to, const String& from)
     {
         if (const std::optional<double> number = ReadNumber(from))
+        {
+            // A double would round the digits of a large 64-bit integer to 53 bits.
+            if constexpr (std::integral<To> && sizeof(To) == sizeof(std::int64_t))
+            {
+                if (const std::optional<bool> read = ReadWholeNumber(to, from))
+                    return *read;
+            }
             return Store(to, *number);
+        }
 
         const std::optional<double> special = ReadSpecialText(from);
         if (special)
@@ -150,6 +161,34 @@ private:
     static std::optional<double> ReadSpecialText(const String& text) noexcept;
     /// Nothing unless the whole text is one decimal number.
     static std::optional<double> ReadNumber(const String& text);
+
+    /// Nothing unless the text, after blanks, is a sign and digits alone; then whether `Integer` holds their number,
+    /// which is stored.
+    template <std::integral Integer>
+    static std::optional<bool> ReadWholeNumber(Integer& to, const String& text)
+    {
+        std::string narrow;
+        for (const wchar_t character : text)
+        {
+            if (character > 0x7F)
+                return std::nullopt;
+            narrow.push_back(static_cast<char>(character));
+        }
+        std::string_view digits(narrow);
+        digits.remove_prefix(std::min(digits.find_first_not_of(" \t"), digits.size()));
+        if (digits.starts_with('+'))
+            digits.remove_prefix(1);
+        const bool negative = digits.starts_with('-');
+        if (digits.find_first_not_of("0123456789", negative ? 1 : 0) != std::string_view::npos ||
+            digits.size() == (negative ? 1U : 0U) || (negative && std::is_unsigned_v<Integer>))
+            return std::nullopt;
+        Integer value{};
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size())
+            return false;
+        to = value;
+        return true;
+    }
 
     const String& m_sourceFormat;
     const hv::util::conv::ITimeFormat& m_timeFormat;

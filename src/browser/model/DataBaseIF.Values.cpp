@@ -50,11 +50,18 @@ std::vector<String> ConvertedTexts(const ToInstDa& instance, int attribute, int 
     return texts;
 }
 
+/// The integers that have no format of their own, which the data cache writes as an int64.
+constexpr bool IsUnformattedInteger(cValTypDa type) noexcept
+{
+    return type == eU32Da || type == eU16Da || type == eI8Da;
+}
+
 /// Integers are shown plainly, whatever the store's format is: they serve as keys too.
 std::vector<String> IntegerTexts(const ToInstDa& instance, int attribute, int count)
 {
     ToStructureDa& cache = instance.GetDastru();
-    const cValTypDa type = instance.GetAttribute(attribute)->type;
+    const cValTypDa stored = instance.GetAttribute(attribute)->type;
+    const cValTypDa type = IsUnformattedInteger(stored) ? eI64Da : stored;
     if (cache.GetConverter().GetFormat(type).compare(kPlainIntegerFormat) == 0)
         return ConvertedTexts(instance, attribute, count);
 
@@ -72,7 +79,7 @@ std::vector<String> FirstValueTexts(const ToInstDa& instance, int attribute, Dat
         return NamesOf(values.As<ToInstDa*>());
     if (type == eTypeTime)
         return TextsOf(values.As<TimeStamp>());
-    if (type >= eTypeByte && type <= eTypeInt64)
+    if ((type >= eTypeByte && type <= eTypeInt64) || IsUnformattedInteger(values.type))
         return IntegerTexts(instance, attribute, count);
     return ConvertedTexts(instance, attribute, count);
 }

@@ -14,7 +14,10 @@ struct UncodedType
     DataTypeCode look;
 };
 
-constexpr UncodedType kUncodedTypes[] = {{DataCache::eU64Da, L"eU64Da", eTypeInt64}};
+constexpr UncodedType kUncodedTypes[] = {{DataCache::eU64Da, L"eU64Da", eTypeInt64},
+                                         {DataCache::eU32Da, L"eU32Da", eTypeInt32},
+                                         {DataCache::eU16Da, L"eU16Da", eTypeInt16},
+                                         {DataCache::eI8Da, L"eI8Da", eTypeByte}};
 
 /// Null unless the attribute's type is one of those.
 const UncodedType* FindUncodedType(const CDataBaseIF& dataBase, const ToInstDa* instance, const String& attribute)

@@ -348,3 +348,21 @@ TEST(ConvertValues, AppliesItsFormatToTheDestinationTypeOnly)
 }
 
 } // namespace
+
+TEST_F(Converter, ReadsTheDigitsOfA64BitIntegerExactly)
+{
+    EXPECT_EQ(Read<std::int64_t>(L"9007199254740993"), std::int64_t{9007199254740993});
+    EXPECT_EQ(Read<std::int64_t>(L" +9007199254740993"), std::int64_t{9007199254740993});
+    EXPECT_EQ(Read<std::int64_t>(L"9223372036854775806"), std::int64_t{9223372036854775806});
+    EXPECT_EQ(Read<std::int64_t>(L"9223372036854775807"), INT64_MAX);
+    EXPECT_EQ(Read<std::int64_t>(L"-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(Read<std::uint64_t>(L"18446744073709551615"), UINT64_MAX);
+    EXPECT_EQ(Read<std::uint64_t>(L"9223372036854775809"), std::uint64_t{9223372036854775809U});
+    EXPECT_EQ(Read<std::int64_t>(L"9223372036854775808"), kFails);
+    EXPECT_EQ(Read<std::int64_t>(L"-9223372036854775809"), kFails);
+    EXPECT_EQ(Read<std::uint64_t>(L"-1"), kFails);
+    EXPECT_EQ(Read<std::uint64_t>(L"-0"), 0U);
+    // Any other decimal number is read as a double, as before.
+    EXPECT_EQ(Read<std::int64_t>(L"9007199254740993.0"), std::int64_t{9007199254740992});
+    EXPECT_EQ(Read<std::int64_t>(L"1,5e1"), 15);
+}

@@ -218,6 +218,20 @@ TEST_F(Gateway, ValueTextsAreShortLines)
     EXPECT_EQ(m_gateway.FormatValueText(Entity(L"E")->GetInstance(2), L"list", eTypeInt32, eListDa, 1), L"(1, ...)");
 }
 
+TEST_F(Gateway, NarrowIntegersAreShownPlainlyWhateverTheInt64FormatIs)
+{
+    // The data cache writes them through an int64, and the store can give them no format of their own.
+    Open(LR"(format int64 "%hhu"
+        entity E { name: string  c: int64  f: uint32  g: int8  h: uint16 }
+        E@1 { name = a  c = -1  f = 4294967295  g = -128  h = 65535  own: uint32 = 300 })");
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"c", L"-1"}, {L"f", L"4294967295"}, {L"g", L"-128"}, {L"h", L"65535"}, {L"own", L"300"},
+    };
+    for (const auto& [attribute, text] : cases)
+        EXPECT_EQ(Text(L"E", 1, attribute), text) << attribute;
+    EXPECT_EQ(Exact(m_cache->GetFormatString(eI64Da)), L"%hhu");
+}
+
 TEST_F(Gateway, AnInstanceThatIsGoneCostsOnlyItsOwnText)
 {
     Open(kArchiveBody);

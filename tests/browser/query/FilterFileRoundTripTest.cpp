@@ -6,6 +6,8 @@
 #include "resources/query/Ids.h"
 #include "support/ScratchRegistry.h"
 
+#include <array>
+#include <fstream>
 #include <span>
 
 namespace
@@ -565,6 +567,302 @@ TEST_F(FilterFileRoundTrip, CancelAfterLoadingKeepsTheFileAndTheFilterFromBefore
     EXPECT_EQ(browser.file.Read(), FilterFile(start));
     EXPECT_EQ(loaded.Read(), FilterFile("\nfilter Item {\n    i32 > int32 0\n}\n"));
     EXPECT_EQ(browser.WalkRows(), L"c");
+}
+
+/// Each number type at its limits, and texts that the file format must escape.
+constexpr wchar_t kLimits[] = LR"(
+entity Item { name: string  i8: int8  u8: byte  i16: int16  u16: uint16  i32: int32  u32: uint32  i64: int64
+              u64: uint64  f: float  d: double  s: string }
+Item@1 { name = lo  i8 = -128  u8 = 0  i16 = -32768  u16 = 0  i32 = -2147483648  u32 = 0  i64 = -9223372036854775808
+         u64 = 0  f = -3.4028235e38  d = -1.7976931348623157e308  s = "q\"b\\c" }
+Item@2 { name = hi  i8 = 127  u8 = 255  i16 = 32767  u16 = 65535  i32 = 2147483647  u32 = 4294967295
+         i64 = 9223372036854775807  u64 = 18446744073709551615  f = 3.4028235e38  d = 1.7976931348623157e308
+         s = "\r\n\t#{}[]():@=<>" }
+Item@3 { name = mid  u64 = 9223372036854775808  f = 1e-45  d = 5e-324  s = "\ud83d\ude00"  i64 = 9007199254740993 }
+Item@4 { name = zero  f = -0  d = -0  s = "\ufffd"  i64 = 0 }
+Item@5 { name = top  s = "\uffff"  d = inf  f = -inf }
+Item@6 { name = lone  s = "\ud800"  d = NoValue }
+Item@7 { name = word  s = "NoValue" }
+)";
+
+TEST_F(FilterFileRoundTrip, OkWithoutAnEditKeepsLimitsOfEachTypeAndAwkwardTexts)
+{
+    const Unshown kCases[] = {
+        {"\nfilter Item {\n    i8 = int8 -128\n}\n", L"lo"},
+        {"\nfilter Item {\n    u8 = byte 255\n}\n", L"hi"},
+        {"\nfilter Item {\n    i16 within int16 [-32768, 32767]\n}\n", L"hi lo"},
+        {"\nfilter Item {\n    u16 = uint16 65535\n}\n", L"hi"},
+        {"\nfilter Item {\n    i32 = int32 -2147483648\n}\n", L"lo"},
+        {"\nfilter Item {\n    u32 = uint32 4294967295\n}\n", L"hi"},
+        {"\nfilter Item {\n    i64 = int64 -9223372036854775808\n}\n", L"lo"},
+        {"\nfilter Item {\n    i64 = int64 9007199254740993\n}\n", L"mid"},
+        {"\nfilter Item {\n    i64 = int64 9007199254740992\n}\n", L""},
+        {"\nfilter Item {\n    u64 = uint64 18446744073709551615\n}\n", L"hi"},
+        {"\nfilter Item {\n    u64 > uint64 9223372036854775807\n}\n", L"hi mid"},
+        {"\nfilter Item {\n    u64 like string \"1844*\"\n}\n", L"hi"},
+        {"\nfilter Item {\n    i64 like string \"-9223*\"\n}\n", L"lo"},
+        {"\nfilter Item {\n    u32 like string \"4294*\"\n}\n", L"hi"},
+        {"\nfilter Item {\n    i8 like string \"-12?\"\n}\n", L"lo"},
+        {"\nfilter Item {\n    u16 > int32 65534\n}\n", L"hi"},
+        {"\nfilter Item {\n    u32 >= double 4294967295\n}\n", L"hi"},
+        {"\nfilter Item {\n    i8 < int8 -127\n}\n", L"lo"},
+        {"\nfilter Item {\n    f = float 3.4028235e+38\n}\n", L"hi"},
+        {"\nfilter Item {\n    d = double -1.7976931348623157e+308\n}\n", L"lo"},
+        {"\nfilter Item {\n    d = double 5e-324\n}\n", L"mid"},
+        {"\nfilter Item {\n    d = double -0\n}\n", L"zero"},
+        {"\nfilter Item {\n    f < float -inf\n}\n", L""},
+        {"\nfilter Item {\n    d >= double inf\n}\n", L"top"},
+        {"\nfilter Item {\n    s = string \"q\\\"b\\\\c\"\n}\n", L"lo"},
+        {"\nfilter Item {\n    s = string \"\\r\\n\\t#{}[]():@=<>\"\n}\n", L"hi"},
+        {"\nfilter Item {\n    s like string \"?\"\n}\n", L"lone mid top zero"},
+        // Written as UTF-8, as the file is.
+        {"\nfilter Item {\n    s > string \"\xEF\xBF\xBD\"\n}\n", L"mid top"},
+        {"\nfilter Item {\n    s = string \"\xEF\xBF\xBF\"\n}\n", L"top"},
+        {"\nfilter Item {\n    s = string \"\\ud83d\\ude00\"\n}\n", L"mid"},
+        {"\nfilter Item {\n    s = string \"\\ud800\"\n}\n", L"lone"},
+        {"\nfilter Item {\n    s = string NoValue\n}\n", L""},
+        {"\nfilter Item {\n    s = string \"NoValue\"\n}\n", L"word"},
+        {"\nfilter Item {\n    s <> string NoValue\n}\n", L"hi lo lone mid top word zero"},
+        {"\nfilter Item {\n    d < double NoValue\n}\n", L""},
+        {"\nfilter Item {\n    not d < double NoValue\n}\n", L"hi lo lone mid top word zero"},
+    };
+    for (const Unshown& entry : kCases)
+    {
+        SCOPED_TRACE(entry.filters);
+        ItemBrowser browser(MakeCache(kLimits), ListingOnly("Item"), FilterFile(entry.filters));
+        ExpectKeptThroughOks(browser, FilterFile(entry.filters), std::wstring(entry.shown));
+    }
+}
+
+TEST_F(FilterFileRoundTrip, OkWithoutAnEditKeepsHowCriteriaAreJoinedAndGrouped)
+{
+    const Unshown kCases[] = {
+        {"\nfilter Item {\n    i32 > int32 0\n    and s = string \"abc\"\n    or d = double 0\n}\n", L"a c"},
+        {"\nfilter Item {\n    i32 > int32 0\n    or s = string \"abc\"\n    and d = double 0\n}\n", L"a b"},
+        {"\nfilter Item {\n    not ( i32 > int32 0\n    or s = string \"abc\" )\n}\n", L"c"},
+        {"\nfilter Item {\n    ( i32 > int32 0\n    or s = string \"abc\" )\n    and ( d = double 0\n    or f = float "
+         "0 )\n}\n",
+         L"a b"},
+        {"\nfilter Item {\n    not not i32 > int32 0\n}\n", L"a b"},
+        {"\nfilter Item {\n    not ( not ( i32 > int32 0 ) )\n}\n", L"a b"},
+        {"\nfilter Item {\n    ( i32 > int32 0 )\n}\n", L"a b"},
+        {"\nfilter Item {\n    i32 > int32 0\n    and ( s = string \"abc\" )\n}\n", L"a"},
+        {"\nfilter Item {\n    i32 > int32 0\n    and not ( s = string \"abc\"\n    and d = double 0 )\n    or name = "
+         "string \"c\"\n}\n",
+         L"b c"},
+        {"\nfilter Item {\n    s = string [\"abc\", \"ABC\"] nocase\n}\n", L"a b"},
+        {"\nfilter Item {\n    s like string \"a!%\" wildcards \"_%!\"\n}\n", L""},
+        {"\nfilter Item {\n    i32 within int32 [0, 10]\n    and i32 outside double [-1, 3]\n}\n", L"a"},
+        {"\nfilter Item {\n    i32 = int32 [5, NoValue]\n}\n", L"a"},
+    };
+    for (const Unshown& entry : kCases)
+    {
+        SCOPED_TRACE(entry.filters);
+        ItemBrowser browser(kItemsOnly, entry.filters);
+        ExpectKeptThroughOks(browser, FilterFile(entry.filters), std::wstring(entry.shown));
+    }
+}
+
+TEST_F(FilterFileRoundTrip, TypedLimitsAndEscapedTextsAreWrittenSoThatTheyReadBack)
+{
+    struct Typed
+    {
+        const wchar_t* attribute;
+        const wchar_t* operatorText;
+        const wchar_t* text;
+        const char* criterion;
+        const wchar_t* shown;
+    };
+    // "=" matches the typed text as a pattern; the case box is off while no shown condition sets
+    // it, and its setting goes with every new condition.
+    const Typed kTyped[] = {
+        {L"i64", L"=", L"-9223372036854775808", "i64 like string \"-9223372036854775808\"", L"lo"},
+        {L"i64", L"=", L"9007199254740993", "i64 like string \"9007199254740993\"", L"mid"},
+        {L"i64", L">", L"9223372036854775806", "i64 > int64 9223372036854775806", L"hi"},
+        {L"i64", L">=", L"9007199254740993", "i64 >= int64 9007199254740993", L"hi mid"},
+        {L"i64", L">", L"9007199254740993", "i64 > int64 9007199254740993", L"hi"},
+        {L"i64", L"<=", L"-9223372036854775808", "i64 <= int64 -9223372036854775808", L"lo"},
+        {L"u8", L"=", L"255", "u8 like string \"255\"", L"hi"},
+        {L"i16", L"<", L"-32767", "i16 < int16 -32767", L"lo"},
+        {L"d", L"=", L"-0", "d like string \"-0\"", L"zero"},
+        {L"d", L"=", L"nan", "d like string \"nan\"", L""},
+        {L"d", L"<", L"-1.7976931348623157e308", "d < double -1.7976931348623157e+308", L""},
+        {L"d", L"<", L"5e-324", "d < double 5e-324", L"lo zero"},
+        {L"f", L">", L"3.4e38", "f > float 3.4e+38", L"hi"},
+        {L"s", L"=", L"q\"b\\c", "s like string \"q\\\"b\\\\c\"", L"lo"},
+        {L"s", L"=", L"#{}[]():@=<>", "s like string \"#{}[]():@=<>\"", L""},
+        {L"s", L"=", L"NoValue", "s like string NoValue", L""},
+    };
+    const char* start = "\nfilter Item {\n    not s = string \"x\"\n}\n";
+    for (const Typed& typed : kTyped)
+    {
+        SCOPED_TRACE(typed.text);
+        ItemBrowser browser(MakeCache(kLimits), ListingOnly("Item"), FilterFile(start));
+        browser.Filter([&](const DialogUser& user) { user.Enter(typed.attribute, typed.operatorText, typed.text); });
+        const std::string written = FilterFile(std::string("\nfilter Item {\n    not s = string \"x\"\n    and ") +
+                                               typed.criterion + " nocase\n}\n");
+        EXPECT_EQ(browser.file.Read(), written);
+        EXPECT_EQ(browser.WalkRows(), typed.shown);
+        ExpectKeptThroughOks(browser, written, std::wstring(typed.shown));
+    }
+}
+
+TEST_F(FilterFileRoundTrip, AnEditOfOneRowKeepsTheRowsThatShowTheirConditionsOnlyInPart)
+{
+    const std::string kFiles[] = {
+        "\nfilter Item {\n    i32 = int32 [5, 20]\n}\n",
+        "\nfilter Item {\n    i32 within int32 [0, 100]\n}\n",
+        "\nfilter Item {\n    i32 outside int32 [0, 10]\n}\n",
+        "\nfilter Item {\n    i32 = int32 [5, NoValue]\n}\n",
+        "\nfilter Item {\n    s like string \"a!%\" wildcards \"_%!\"\n}\n",
+        "\nfilter Item {\n    i32 > int32 0\n    and s like string \"a*\" nocase\n}\n",
+        "\nfilter Item {\n    s = string \"a\\r\\nb\\tc\"\n}\n",
+        "\nfilter Item {\n    s = string \"  abc \"\n}\n",
+        "\nfilter Item {\n    d = double 123456789012\n}\n",
+        "\nfilter Item {\n    d = float 0.1\n}\n",
+        "\nfilter Item {\n    i32 > double 4.5\n}\n",
+        "\nfilter Item {\n    i32 = string \"5\"\n}\n",
+        "\nfilter Item {\n    s = string \"NoValue\"\n}\n",
+    };
+    for (const std::string& filters : kFiles)
+    {
+        SCOPED_TRACE(filters);
+        ItemBrowser browser(kItemsOnly, filters);
+        browser.Filter([&](const DialogUser& user) { user.Enter(L"name", L"<>", L"q"); });
+        EXPECT_EQ(browser.file.Read(),
+                  FilterFile(filters.substr(0, filters.size() - 3) + "\n    and name <> string \"q\"\n}\n"));
+    }
+}
+
+TEST_F(FilterFileRoundTrip, LoadingAFileThatNestsTooDeeplyNamesItsLineAndKeepsWhatWasThere)
+{
+    const char* start = "\nfilter Item {\n    name = string \"c\"\n}\n";
+    ItemBrowser browser(kItemsOnly, start);
+    const TemporaryFile deep(FilterFile("\nfilter Item {\n   " + Nested(201, " d = double 1") + "\n}\n"));
+    browser.Filter(
+        [&](const DialogUser& user) {
+            ExpectedMessageBox complaint;
+            const ExpectedDialog load(L"Load filter", [&](HWND files) { ChooseFile(files, deep.Path()); });
+            user.Press(IDC_QUERY_LOAD);
+            EXPECT_EQ(complaint.Caption(), L"Load filter");
+            // The reader finds the depth when the filter has ended, at its closing brace.
+            EXPECT_EQ(complaint.Text(), L"Error while loading filter file.\n" + std::wstring(deep.Path().view()) +
+                                            L"\nline 5: the filter does not fit 'Item'");
+            EXPECT_EQ(ItemText(user.dialog, IDC_QUERY_FILE_NAME), browser.file.Path().c_str());
+            EXPECT_EQ(user.right.Rows(), L"name = c");
+        },
+        IDOK);
+    EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterFileName), Exact(browser.file.Path()));
+    EXPECT_EQ(browser.file.Read(), FilterFile(start));
+    EXPECT_EQ(browser.WalkRows(), L"c");
+}
+
+TEST_F(FilterFileRoundTrip, SaveAsOverTheFileInForceAsksAndWritesTheEdit)
+{
+    ItemBrowser browser(kItemsOnly, "\nfilter Item {\n    i32 > int32 0\n    and not s = string \"x\"\n}\n");
+    const TempFolder folder;
+    // With the extension that the file dialog gives a name without one.
+    const String same = folder.Path(L"same.tsf");
+    std::ofstream(same.c_str()) << browser.file.Read();
+    browser.Control()->put_FilterFileName(Bstr(same).get());
+    const std::string edited = FilterFile("\nfilter Item {\n    i32 > int32 3\n    and not s = string \"x\"\n}\n");
+    browser.Filter([&](const DialogUser& user) {
+        user.Enter(L"i32", L">", L"3");
+        const ExpectedMessageBox overwrite(IDYES);
+        const ExpectedDialog save(L"Select new filter filename", [&](HWND files) { ChooseFile(files, same); });
+        user.Press(IDC_QUERY_SAVE_AS);
+        EXPECT_EQ(overwrite.Text(), L"File already exists.\nDo you want to replace it?");
+        EXPECT_EQ(ReadFileText(same), edited) << "before OK";
+    });
+    EXPECT_EQ(ReadFileText(same), edited);
+    EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterFileName), Exact(same));
+    EXPECT_EQ(browser.WalkRows(), L"a b");
+}
+
+TEST_F(FilterFileRoundTrip, ClosingTheHostUnderTheLoadMessageEndsTheDialogWithoutHarm)
+{
+    const char* start = "\nfilter Item {\n    name = string \"c\"\n}\n";
+    ItemBrowser browser(kItemsOnly, start);
+    const TemporaryFile broken("filters\nfilter Item { name = string\n");
+    bool closed = false;
+    const IdleTimer closer([&] {
+        const HWND box = closed ? nullptr : FindWindowW(L"#32770", L"Load filter");
+        bool isMessage = false;
+        for (HWND child = box ? GetWindow(box, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT))
+        {
+            std::array<wchar_t, 64> text{};
+            GetWindowTextW(child, text.data(), static_cast<int>(text.size()));
+            isMessage = isMessage || std::wstring_view(text.data()).starts_with(L"Error while loading filter file.");
+        }
+        if (!isMessage)
+            return;
+        closed = true;
+        browser.host.CloseControl();
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    browser.Filter([&](const DialogUser& user) {
+        const ExpectedDialog load(L"Load filter", [&](HWND files) { ChooseFile(files, broken.Path()); });
+        user.Press(IDC_QUERY_LOAD);
+        EXPECT_TRUE(closed);
+        Photograph(L"filter-dialog-after-host-closed");
+        EXPECT_EQ(user.right.Rows(), L"name = c");
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(browser.file.Read(), FilterFile(start)) << "the control is gone, and writes nothing";
+}
+
+TEST_F(FilterFileRoundTrip, LoadsAndAFailedLoadThenCancelLeaveTheNameTheSwitchAndTheFilterAsTheyWere)
+{
+    const char* start = "\nfilter Item {\n    name = string \"c\"\n}\n";
+    const TemporaryFile loaded(FilterFile("\nfilter Item {\n    i32 > int32 0\n}\n"));
+    const TemporaryFile broken("filters\nfilter Item { name = string\n");
+    const auto load = [](const DialogUser& user, const TemporaryFile& file, bool fails) {
+        std::optional<ExpectedMessageBox> complaint;
+        if (fails)
+            complaint.emplace();
+        const ExpectedDialog files(L"Load filter", [&](HWND dialog) { ChooseFile(dialog, file.Path()); });
+        user.Press(IDC_QUERY_LOAD);
+    };
+    struct Before
+    {
+        bool named;
+        long active;
+        const wchar_t* shown;
+    };
+    for (const Before& before : {Before{false, 0, L"a b c"}, Before{true, 0, L"a b c"}, Before{true, 1, L"c"}})
+    {
+        SCOPED_TRACE(testing::Message() << "named " << before.named << ", active " << before.active);
+        ItemBrowser browser(kItemsOnly, start);
+        if (!before.named)
+            browser.Control()->put_FilterFileName(Bstr(L"").get());
+        browser.Control()->put_FilterActive(before.active);
+        const std::wstring name = before.named ? std::wstring(browser.file.Path().view()) : L"";
+        for (int loads = 1; loads <= 3; ++loads)
+        {
+            browser.Filter(
+                [&](const DialogUser& user) {
+                    load(user, loaded, false);
+                    if (loads >= 2)
+                        load(user, broken, true);
+                    if (loads >= 3)
+                        load(user, loaded, false);
+                },
+                IDCANCEL);
+            EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterFileName), name) << loads << " loads";
+            EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterActive), before.active) << loads;
+            EXPECT_EQ(browser.WalkRows(), before.shown) << loads;
+        }
+        // A failed load after a good one leaves the good one to OK.
+        browser.Filter([&](const DialogUser& user) {
+            load(user, loaded, false);
+            load(user, broken, true);
+        });
+        EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterFileName), Exact(loaded.Path()));
+        EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterActive), 1);
+        EXPECT_EQ(browser.WalkRows(), L"a b");
+        EXPECT_EQ(loaded.Read(), FilterFile("\nfilter Item {\n    i32 > int32 0\n}\n"));
+        EXPECT_EQ(browser.file.Read(), FilterFile(start));
+    }
 }
 
 } // namespace

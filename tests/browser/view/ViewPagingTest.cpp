@@ -196,3 +196,41 @@ TEST_F(ViewPaging, AMetaNodeThatIsHiddenUnreadIsReadInTime)
     view->ToggleMetaInfo();
     EXPECT_EQ(Shown(), L"Brake Engine Cold Hot Idle");
 }
+
+TEST_F(ViewPaging, EveryNarrowIntegerShowsItsValueTypeAndIcon)
+{
+    cache = MakeCache(LR"(entity E { name: string  a: int8  b: uint16  c: uint32 }
+        E@1 { name = max  a = 127  b = 65535  c = 4294967295 }
+        E@2 { name = min  a = -128  b = 0  c = 0 })");
+    view->ToggleMetaInfo();
+    view->SetShowTypeInfo(true);
+    view->SetShowValueInfo(true);
+    Open(L"", {.global = L"globaloptions = SHOW_ALL_ATTRIBUTES_RECURSIVE"});
+
+    struct Case
+    {
+        const wchar_t* path;
+        const wchar_t* type;
+        const wchar_t* value;
+        int image;
+    };
+    const Case cases[] = {
+        {L"E/max/a", L"eI8Da", L"127", eImageByte},          {L"E/min/a", L"eI8Da", L"-128", eImageByte},
+        {L"E/max/b", L"eU16Da", L"65535", eImageInt16},      {L"E/min/b", L"eU16Da", L"0", eImageInt16},
+        {L"E/max/c", L"eU32Da", L"4294967295", eImageInt32},
+    };
+    const widgets::TreeColumns& columns = Tree().Columns();
+    for (const Case& expected : cases)
+    {
+        const std::wstring_view path = expected.path;
+        Expand(path.substr(0, path.rfind(L'/')));
+        const CTreeNodeRecord& record = *Node(path)->record;
+        const widgets::TreeItem item = record.In(Pane::UpperTree).item;
+        EXPECT_EQ(Tree().GetItemText(item, columns.Find(CInstTree::eTypeColumn)), std::wstring_view(expected.type))
+            << expected.path;
+        EXPECT_EQ(Tree().GetItemText(item, columns.Find(CInstTree::eValueColumn)), std::wstring_view(expected.value))
+            << expected.path;
+        EXPECT_EQ(record.image, expected.image) << expected.path;
+    }
+    Photograph(L"view-narrow-integers");
+}
