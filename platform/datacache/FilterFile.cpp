@@ -1,5 +1,6 @@
 #include "FilterFile.h"
 
+#include "FilterMatcher.h"
 #include "Scanner.h"
 #include "TextMatch.h"
 #include "ValueText.h"
@@ -86,16 +87,55 @@ ToSelectCriterionDa ReadCriterion(Scanner& scanner, const ToEntityDa& entity)
     return criterion;
 }
 
+/// How deep the operand that comes next stands, as the matcher counts: a "not" and a group are a level more for what
+/// they hold. A sequence that the matcher would refuse for other reasons is followed as far as it goes.
+class Nesting
+{
+public:
+    int Depth() const noexcept { return static_cast<int>(m_open.size()); }
+
+    void Take(cFilterElemDa code)
+    {
+        if (code == eNotDa || code == eOpenGroupDa)
+            m_open.push_back(code);
+        else if (code == eCriterionDa)
+            EndOperand();
+        else if (code == eCloseGroupDa && !m_open.empty() && m_open.back() == eOpenGroupDa)
+        {
+            m_open.pop_back();
+            EndOperand();
+        }
+    }
+
+private:
+    /// The "not"s before a whole operand end with it.
+    void EndOperand()
+    {
+        while (!m_open.empty() && m_open.back() == eNotDa)
+            m_open.pop_back();
+    }
+
+    std::vector<cFilterElemDa> m_open;
+};
+
 ToFilterDa ReadFilter(Scanner& scanner, const ToEntityDa& entity)
 {
     ToFilterDa filter;
+    Nesting nesting;
     scanner.Expect(L"{");
     while (!scanner.Accept(L"}"))
     {
-        if (const std::optional<cFilterElemDa> code = AcceptOneOf(scanner, kElements))
+        const std::optional<cFilterElemDa> code = AcceptOneOf(scanner, kElements);
+        if (code)
             filter.AddFilterElement(*code);
         else
             filter.AddFilterElement(ReadCriterion(scanner, entity));
+
+        const cFilterElemDa taken = code.value_or(eCriterionDa);
+        const bool beginsOperand = taken == eNotDa || taken == eOpenGroupDa || taken == eCriterionDa;
+        if (beginsOperand && nesting.Depth() > kMaxFilterDepth)
+            scanner.Fail(L"the filter nests more than " + std::to_wstring(kMaxFilterDepth) + L" levels deep");
+        nesting.Take(taken);
     }
     return filter;
 }

@@ -23,9 +23,6 @@ public:
     }
 
 private:
-    /// Bounds the recursion over a filter that comes from a file.
-    static constexpr int kMaxDepth = 200;
-
     const FilterElementDa* Accept(cFilterElemDa code) noexcept
     {
         if (m_rest.empty() || m_rest.front().code != code)
@@ -44,7 +41,7 @@ private:
 
     Node ParseOperand(int depth)
     {
-        if (depth > kMaxDepth)
+        if (depth > kMaxFilterDepth)
             throw eBadFilterDa;
         if (const FilterElementDa* element = Accept(eCriterionDa))
             return MakeTest(*element->criterion);

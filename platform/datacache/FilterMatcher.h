@@ -5,6 +5,9 @@
 namespace DataCache
 {
 
+/// How many "not"s and groups may stand around an operand: the matcher bounds its recursion so.
+inline constexpr int kMaxFilterDepth = 200;
+
 /// A filter's expression, made ready for the instances of one entity. It is good until the structure changes.
 class FilterMatcher
 {

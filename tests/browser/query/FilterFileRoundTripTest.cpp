@@ -745,9 +745,8 @@ TEST_F(FilterFileRoundTrip, LoadingAFileThatNestsTooDeeplyNamesItsLineAndKeepsWh
             const ExpectedDialog load(L"Load filter", [&](HWND files) { ChooseFile(files, deep.Path()); });
             user.Press(IDC_QUERY_LOAD);
             EXPECT_EQ(complaint.Caption(), L"Load filter");
-            // The reader finds the depth when the filter has ended, at its closing brace.
             EXPECT_EQ(complaint.Text(), L"Error while loading filter file.\n" + std::wstring(deep.Path().view()) +
-                                            L"\nline 5: the filter does not fit 'Item'");
+                                            L"\nline 4: the filter nests more than 200 levels deep");
             EXPECT_EQ(ItemText(user.dialog, IDC_QUERY_FILE_NAME), browser.file.Path().c_str());
             EXPECT_EQ(user.right.Rows(), L"name = c");
         },

@@ -210,6 +210,33 @@ TEST_F(CacheFilter, ABlobIsRefusedWithTheLineOfItsCriterion)
     EXPECT_EQ(NamesOf(Entity(L"E").GetInstances(0, -1)), L"a");
 }
 
+TEST_F(CacheFilter, AFilterThatNestsTooDeeplyIsRefusedWithTheLineWhereItDoes)
+{
+    m_cache = MakeCache(LR"(entity E { name: string }
+        E@1 { name = a })");
+    const auto nested = [](int groups, int nots) {
+        std::string text = std::string(groups, '(') + "\n";
+        for (int index = 0; index < nots; ++index)
+            text += "not ";
+        return text + "name = string a\n" + std::string(groups, ')');
+    };
+    // Each group and each "not" is a level; 200 of them may stand around a criterion, in either order.
+    const std::pair<int, int> kFitting[] = {{200, 0}, {0, 200}, {100, 100}, {199, 1}};
+    const std::pair<int, int> kTooDeep[] = {{201, 0}, {0, 201}, {100, 101}, {201, 5}};
+    for (const auto& [groups, nots] : kFitting)
+        EXPECT_EQ(RefusalOf("filter E {\n" + nested(groups, nots) + "\n}"), L"") << groups << " " << nots;
+    for (const auto& [groups, nots] : kTooDeep)
+        EXPECT_EQ(RefusalOf("filter E {\n" + nested(groups, nots) + "\n}"),
+                  L"line 4: the filter nests more than 200 levels deep")
+            << groups << " " << nots;
+    // Levels that close again count no more.
+    std::string siblings = "filter E {\n";
+    for (int index = 0; index < 150; ++index)
+        siblings += "( not name = string a ) or\n";
+    EXPECT_EQ(RefusalOf(siblings + "name = string a\n}"), L"");
+    EXPECT_EQ(NamesOf(Entity(L"E").GetInstances(0, -1)), L"a");
+}
+
 TEST_F(CacheFilter, AnAttributeOfSomeInstancesOwnIsMetOnlyByThem)
 {
     m_cache = MakeCache(LR"(entity E { name: string }
