@@ -128,6 +128,17 @@ std::wstring EscapeUnholdable(std::wstring_view text)
     return escaped;
 }
 
+bool IsWhollyHoldable(std::wstring_view text) noexcept
+{
+    for (; !text.empty(); text.remove_prefix(IsHighSurrogate(text.front()) ? 2 : 1))
+    {
+        // A high surrogate passes only with its partner, so the step of two stays inside the text.
+        if (!IsHoldable(text))
+            return false;
+    }
+    return true;
+}
+
 std::wstring UnescapeUnholdable(std::wstring_view text)
 {
     std::wstring plain;

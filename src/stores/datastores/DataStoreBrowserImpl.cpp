@@ -39,8 +39,10 @@ String DescribeRefusedName(const CDSBElementImpl& store, const String& name)
 {
     if (name.empty())
         return LoadText(IDS_STORE_NAME_EMPTY);
-    if (!IsValidDataStoreName(name))
+    if (HoldsReservedCharacter(name))
         return FormatText(IDS_STORE_NAME_RESERVED_CHARACTERS, name, SpacedOut(kReservedNameCharacters));
+    if (!IsStorableName(name))
+        return FormatText(IDS_STORE_NAME_UNSTORABLE_CHARACTERS, name);
 
     ComPtr<IConfigurationNode> bearer;
     const HRESULT found =

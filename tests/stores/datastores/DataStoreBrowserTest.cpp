@@ -33,6 +33,29 @@ protected:
         PressKey(closingKey);
     }
 
+    /// Renames through the clipboard, which also carries what no key types.
+    void RenameByPasting(std::wstring_view name, std::wstring_view text) const
+    {
+        m_host.UseMenu(name, L"Rename...");
+        ASSERT_TRUE(ListView_GetEditControl(m_host.List()));
+        PutOnClipboard(text);
+        PressKey('V', {VK_CONTROL});
+        PressKey(VK_RETURN);
+    }
+
+    static void PutOnClipboard(std::wstring_view text)
+    {
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+        auto* const copy = static_cast<wchar_t*>(GlobalLock(data));
+        text.copy(copy, text.size());
+        copy[text.size()] = L'\0';
+        GlobalUnlock(data);
+        SetClipboardData(CF_UNICODETEXT, data);
+        CloseClipboard();
+    }
+
     PrivateConfiguration m_configuration{kSections};
     ListHost m_host{kDataStoreBrowser};
 };
@@ -162,6 +185,64 @@ TEST_F(DataStoreBrowser, TheUserRenamesInTheList)
 
     m_host.Choose(L"C");
     EXPECT_FALSE(ListView_EditLabel(m_host.List(), 0));
+}
+
+// The configuration is UTF-8 and the registration file XML: a name must be something that both can hold.
+struct NameCase
+{
+    std::wstring name;
+    const wchar_t* message;
+};
+
+const NameCase kUnstorableNames[] = {
+    {L"x\xD800y", L"Cannot set the name x\xD800y in the data storage: a name cannot hold control characters, half of a "
+                  L"surrogate pair, U+FFFE or U+FFFF."},
+    {L"x\xDC00y", L"Cannot set the name x\xDC00y in the data storage: a name cannot hold control characters, half of a "
+                  L"surrogate pair, U+FFFE or U+FFFF."},
+    {L"x\x0001y", L"Cannot set the name x\x0001y in the data storage: a name cannot hold control characters, half of a "
+                  L"surrogate pair, U+FFFE or U+FFFF."},
+    {L"x\x001Fy", L"Cannot set the name x\x001Fy in the data storage: a name cannot hold control characters, half of a "
+                  L"surrogate pair, U+FFFE or U+FFFF."},
+    {L"x\xFFFEy", L"Cannot set the name x\xFFFEy in the data storage: a name cannot hold control characters, half of a "
+                  L"surrogate pair, U+FFFE or U+FFFF."},
+    {L"x\xFFFFy", L"Cannot set the name x\xFFFFy in the data storage: a name cannot hold control characters, half of a "
+                  L"surrogate pair, U+FFFE or U+FFFF."},
+};
+
+TEST_F(DataStoreBrowser, AHostCannotGiveANameThatTheConfigurationWouldNotGiveBack)
+{
+    const DispatchDriver store = m_host.Element(L"a");
+    for (const NameCase& refused : kUnstorableNames)
+    {
+        const std::wstring& name = refused.name;
+        EXPECT_TRUE(
+            Raised(store.Put(L"Name", name.c_str()), 235, L"Cannot set the name " + name + L" in the data storage."));
+        EXPECT_EQ(TextOf(store, L"Name"), L"a");
+    }
+    EXPECT_EQ(Stored(), L"b,index,C,a");
+
+    // Each comes back unit for unit, from the file as from the element.
+    for (const std::wstring name : {L"x\xD83D\xDE00y", L"x\ty", L"x\ny", L"x\ry"})
+    {
+        EXPECT_TRUE(Succeeded(store.Put(L"Name", name.c_str())));
+        EXPECT_EQ(TextOf(store, L"Name"), name);
+        EXPECT_EQ(Stored(), L"b,index,C," + name);
+    }
+}
+
+TEST_F(DataStoreBrowser, TheUserIsToldWhichCharactersANameCannotHold)
+{
+    for (const auto& [name, message] : kUnstorableNames)
+    {
+        const ExpectedMessageBox refusal(IDOK, name == kUnstorableNames[0].name ? L"data-store-name-unstorable" : L"");
+        RenameByPasting(L"a", name);
+        EXPECT_EQ(refusal.Text(), message);
+        EXPECT_EQ(m_host.Rows(), L"a,C,b");
+    }
+    EXPECT_EQ(Stored(), L"b,index,C,a");
+
+    RenameByPasting(L"a", L"x\xD83D\xDE00y");
+    EXPECT_EQ(Stored(), L"b,index,C,x\xD83D\xDE00y");
 }
 
 // As in the system's own lists a row stays current: the one before the removed row, else the one after it.

@@ -59,6 +59,9 @@ TEST_F(NewDataStore, ProposesAFreeNameAndChecksTheInput)
         EXPECT_EQ(ComplaintAbout(dialog, L"data STORE"), L"An element called data STORE already exists.");
         EXPECT_EQ(ComplaintAbout(dialog, L""), L"Please enter a data store name.");
         EXPECT_EQ(ComplaintAbout(dialog, L"a.b"), L"The specified name a.b contains invalid characters.");
+        EXPECT_EQ(ComplaintAbout(dialog, L"a\xDC00"), L"The specified name a\xDC00 contains invalid characters.");
+        EXPECT_EQ(ComplaintAbout(dialog, L"a\xFFFE"), L"The specified name a\xFFFE contains invalid characters.");
+        EXPECT_EQ(ComplaintAbout(dialog, L"a\xD83D\xDE00"), L"Enter a Importlet name.");
         EXPECT_EQ(ComplaintAbout(dialog, L"a b"), L"Enter a Importlet name.");
         ClickItem(dialog, IDCANCEL);
     });
