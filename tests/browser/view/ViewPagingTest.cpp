@@ -3,10 +3,48 @@
 #include "resources/browser/Images.h"
 #include "support/Screen.h"
 
+#include <span>
+
 class ViewPaging : public ViewTest
 {
 protected:
     ViewPaging() { cache->SetFormatString(DataCache::eR64Da, L"%g"); }
+
+    /// An attribute's row of the upper tree, by its path, as the Type and Value columns and the icon show it.
+    struct AttributeRow
+    {
+        const wchar_t* path;
+        const wchar_t* type;
+        const wchar_t* value;
+        int image;
+    };
+
+    /// Opens the store with every attribute of an instance below it, and its type and value shown.
+    void OpenWithAttributeRows()
+    {
+        view->ToggleMetaInfo();
+        view->SetShowTypeInfo(true);
+        view->SetShowValueInfo(true);
+        Open(L"", {.global = L"globaloptions = SHOW_ALL_ATTRIBUTES_RECURSIVE"});
+    }
+
+    void ExpectAttributeRows(std::span<const AttributeRow> rows)
+    {
+        const widgets::TreeColumns& columns = Tree().Columns();
+        for (const AttributeRow& expected : rows)
+        {
+            const std::wstring_view path = expected.path;
+            Expand(path.substr(0, path.rfind(L'/')));
+            const CTreeNodeRecord& record = *Node(path)->record;
+            const widgets::TreeItem item = record.In(Pane::UpperTree).item;
+            EXPECT_EQ(Tree().GetItemText(item, columns.Find(CInstTree::eTypeColumn)), std::wstring_view(expected.type))
+                << expected.path;
+            EXPECT_EQ(Tree().GetItemText(item, columns.Find(CInstTree::eValueColumn)),
+                      std::wstring_view(expected.value))
+                << expected.path;
+            EXPECT_EQ(record.image, expected.image) << expected.path;
+        }
+    }
 };
 
 namespace
@@ -129,19 +167,8 @@ TEST_F(ViewPaging, A64BitIntegerShowsItsOwnDigitsTypeAndIcon)
         E@2 { name = half  u = 9223372036854775808  i = -9223372036854775808 }
         E@3 { name = seven  u = 7  i = -7 }
         E@4 { name = none  u = NoValue  i = NoValue })");
-    view->ToggleMetaInfo();
-    view->SetShowTypeInfo(true);
-    view->SetShowValueInfo(true);
-    Open(L"", {.global = L"globaloptions = SHOW_ALL_ATTRIBUTES_RECURSIVE"});
-
-    struct Case
-    {
-        const wchar_t* path;
-        const wchar_t* type;
-        const wchar_t* value;
-        int image;
-    };
-    const Case cases[] = {
+    OpenWithAttributeRows();
+    const AttributeRow cases[] = {
         {L"E/max/u", L"eU64Da", L"18446744073709551615", eImageInt64},
         {L"E/max/i", L"eI64Da", L"9007199254740993", eImageInt64},
         {L"E/half/u", L"eU64Da", L"9223372036854775808", eImageInt64},
@@ -149,19 +176,7 @@ TEST_F(ViewPaging, A64BitIntegerShowsItsOwnDigitsTypeAndIcon)
         {L"E/seven/u", L"eU64Da", L"7", eImageInt64},
         {L"E/none/u", L"eU64Da", L"NOVALUE", eImageInt64},
     };
-    const widgets::TreeColumns& columns = Tree().Columns();
-    for (const Case& expected : cases)
-    {
-        const std::wstring_view path = expected.path;
-        Expand(path.substr(0, path.rfind(L'/')));
-        const CTreeNodeRecord& record = *Node(path)->record;
-        const widgets::TreeItem item = record.In(Pane::UpperTree).item;
-        EXPECT_EQ(Tree().GetItemText(item, columns.Find(CInstTree::eTypeColumn)), std::wstring_view(expected.type))
-            << expected.path;
-        EXPECT_EQ(Tree().GetItemText(item, columns.Find(CInstTree::eValueColumn)), std::wstring_view(expected.value))
-            << expected.path;
-        EXPECT_EQ(record.image, expected.image) << expected.path;
-    }
+    ExpectAttributeRows(cases);
     Photograph(L"view-64-bit-integers");
 }
 
@@ -202,35 +217,12 @@ TEST_F(ViewPaging, EveryNarrowIntegerShowsItsValueTypeAndIcon)
     cache = MakeCache(LR"(entity E { name: string  a: int8  b: uint16  c: uint32 }
         E@1 { name = max  a = 127  b = 65535  c = 4294967295 }
         E@2 { name = min  a = -128  b = 0  c = 0 })");
-    view->ToggleMetaInfo();
-    view->SetShowTypeInfo(true);
-    view->SetShowValueInfo(true);
-    Open(L"", {.global = L"globaloptions = SHOW_ALL_ATTRIBUTES_RECURSIVE"});
-
-    struct Case
-    {
-        const wchar_t* path;
-        const wchar_t* type;
-        const wchar_t* value;
-        int image;
-    };
-    const Case cases[] = {
+    OpenWithAttributeRows();
+    const AttributeRow cases[] = {
         {L"E/max/a", L"eI8Da", L"127", eImageByte},          {L"E/min/a", L"eI8Da", L"-128", eImageByte},
         {L"E/max/b", L"eU16Da", L"65535", eImageInt16},      {L"E/min/b", L"eU16Da", L"0", eImageInt16},
         {L"E/max/c", L"eU32Da", L"4294967295", eImageInt32},
     };
-    const widgets::TreeColumns& columns = Tree().Columns();
-    for (const Case& expected : cases)
-    {
-        const std::wstring_view path = expected.path;
-        Expand(path.substr(0, path.rfind(L'/')));
-        const CTreeNodeRecord& record = *Node(path)->record;
-        const widgets::TreeItem item = record.In(Pane::UpperTree).item;
-        EXPECT_EQ(Tree().GetItemText(item, columns.Find(CInstTree::eTypeColumn)), std::wstring_view(expected.type))
-            << expected.path;
-        EXPECT_EQ(Tree().GetItemText(item, columns.Find(CInstTree::eValueColumn)), std::wstring_view(expected.value))
-            << expected.path;
-        EXPECT_EQ(record.image, expected.image) << expected.path;
-    }
+    ExpectAttributeRows(cases);
     Photograph(L"view-narrow-integers");
 }
