@@ -33,6 +33,14 @@ protected:
         PressKey(closingKey);
     }
 
+    /// Makes the row current and starts editing its name with F2.
+    void BeginRenamingByKey(std::wstring_view name) const
+    {
+        m_host.Choose(name);
+        PressKey(VK_F2);
+        ASSERT_TRUE(ListView_GetEditControl(m_host.List()));
+    }
+
     /// Renames through the clipboard, which also carries what no key types.
     void RenameByPasting(std::wstring_view name, std::wstring_view text) const
     {
@@ -306,9 +314,7 @@ TEST_F(DataStoreBrowser, ADeletionSurvivesAHostThatClosesTheControlWhenTheFocusM
 TEST_F(DataStoreBrowser, ADeletionEndsTheRenamingOfTheRow)
 {
     m_host.PassKeysToDialogManager();
-    m_host.Choose(L"a");
-    PressKey(VK_F2);
-    ASSERT_TRUE(ListView_GetEditControl(m_host.List()));
+    ASSERT_NO_FATAL_FAILURE(BeginRenamingByKey(L"a"));
     TypeText(L"half");
     m_host.Events().Clear();
     {
@@ -326,9 +332,7 @@ TEST_F(DataStoreBrowser, ADeletionEndsTheRenamingOfTheRow)
 
 TEST_F(DataStoreBrowser, F2EditsTheNameOfTheFocusedDataStoreUnlessItIsProtected)
 {
-    m_host.Choose(L"b");
-    PressKey(VK_F2);
-    ASSERT_TRUE(ListView_GetEditControl(m_host.List()));
+    ASSERT_NO_FATAL_FAILURE(BeginRenamingByKey(L"b"));
     TypeText(L"beta");
     PressKey(VK_RETURN);
     EXPECT_EQ(m_host.Rows(), L"a,C,beta");
@@ -346,9 +350,7 @@ TEST_F(DataStoreBrowser, F2EditsTheNameOfTheFocusedDataStoreUnlessItIsProtected)
 TEST_F(DataStoreBrowser, F2AndTheKeysOfTheEditAreTheListsInAFormHost)
 {
     m_host.PassKeysToDialogManager();
-    m_host.Choose(L"b");
-    PressKey(VK_F2);
-    ASSERT_TRUE(ListView_GetEditControl(m_host.List()));
+    ASSERT_NO_FATAL_FAILURE(BeginRenamingByKey(L"b"));
     TypeText(L"beta");
     PressKey(VK_RETURN);
     PressKey(VK_F2);
