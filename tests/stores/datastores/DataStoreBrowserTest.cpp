@@ -5,6 +5,7 @@
 #include "main/Text.h"
 #include "module/environment/Runtime.h"
 #include "stores/datastores/DSBElementCollImpl.h"
+#include "support/Clipboard.h"
 #include "support/Input.h"
 #include "support/LateBound.h"
 #include "support/PrivateConfiguration.h"
@@ -49,19 +50,6 @@ protected:
         PutOnClipboard(text);
         PressKey('V', {VK_CONTROL});
         PressKey(VK_RETURN);
-    }
-
-    static void PutOnClipboard(std::wstring_view text)
-    {
-        ASSERT_TRUE(OpenClipboard(nullptr));
-        EmptyClipboard();
-        const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-        auto* const copy = static_cast<wchar_t*>(GlobalLock(data));
-        text.copy(copy, text.size());
-        copy[text.size()] = L'\0';
-        GlobalUnlock(data);
-        SetClipboardData(CF_UNICODETEXT, data);
-        CloseClipboard();
     }
 
     PrivateConfiguration m_configuration{kSections};
