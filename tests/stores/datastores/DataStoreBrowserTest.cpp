@@ -351,6 +351,32 @@ TEST_F(DataStoreBrowser, F2AndTheKeysOfTheEditAreTheListsInAFormHost)
     EXPECT_EQ(m_host.HostCommands(), std::vector<UINT>{});
 }
 
+// Ctrl+C, Ctrl+X and Ctrl+V are the edit's while a name is edited, also in a form.
+TEST_F(DataStoreBrowser, TheEditOfANameCopiesCutsAndPastesItsText)
+{
+    for (const auto& [isForm, name] : {std::pair{false, L"b"}, std::pair{true, L"a"}})
+    {
+        m_host.PassKeysToDialogManager(isForm);
+        ASSERT_NO_FATAL_FAILURE(BeginRenamingByKey(name));
+        m_host.Events().Clear();
+        PressKey('C', {VK_CONTROL});
+        EXPECT_EQ(ClipboardText(), name);
+        PressKey(VK_END);
+        PressKey('V', {VK_CONTROL});
+        PressKey(VK_HOME, {VK_SHIFT});
+        PressKey('X', {VK_CONTROL});
+        EXPECT_EQ(ClipboardText(), std::wstring(name) + name);
+        PressKey('V', {VK_CONTROL});
+        PressKey('V', {VK_CONTROL});
+        PressKey(VK_RETURN);
+        EXPECT_EQ(m_host.Events().Ids(), std::vector<DISPID>{});
+    }
+    EXPECT_EQ(m_host.Rows(), L"aaaa,C,bbbb");
+    EXPECT_EQ(Stored(), L"bbbb,index,C,aaaa");
+    EXPECT_EQ(m_host.KeysLeft(), std::vector<WPARAM>{});
+    EXPECT_EQ(m_host.HostCommands(), std::vector<UINT>{});
+}
+
 TEST_F(DataStoreBrowser, PropertiesStoreWhatTheUserConfirms)
 {
     const DispatchDriver store = m_host.Element(L"b");
