@@ -1,6 +1,7 @@
 #include "FakeElement.h"
 #include "main/Text.h"
 #include "support/AtlHost.h"
+#include "support/Clipboard.h"
 #include "support/Input.h"
 #include "support/LateBound.h"
 #include "support/Popups.h"
@@ -22,19 +23,6 @@ enum Event : DISPID
     kContextMenuPointSelected = 11,
     kHelpClicked = 13,
 };
-
-std::wstring ClipboardText()
-{
-    if (!OpenClipboard(nullptr))
-        return L"(not open)";
-    const HANDLE data = GetClipboardData(CF_UNICODETEXT);
-    const auto* text = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
-    std::wstring copy = text ? text : L"(none)";
-    if (text)
-        GlobalUnlock(data);
-    CloseClipboard();
-    return copy;
-}
 
 class PropertyListCtrl : public testing::Test
 {

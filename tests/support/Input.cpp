@@ -175,6 +175,11 @@ void QueueClick(CPoint screen)
     Batch().MoveTo(screen).Mouse(MOUSEEVENTF_LEFTDOWN).Mouse(MOUSEEVENTF_LEFTUP).Queue();
 }
 
+void QueueKey(WORD key, const HeldKeys& held)
+{
+    Batch().Press(held).Press({key}).Release({key}).Release(held).Queue();
+}
+
 void TurnWheel(CPoint screen, int notches)
 {
     MoveMouse(screen);

@@ -32,3 +32,5 @@ void TypeText(std::wstring_view text);
 
 /// Only queues a click, for a loop that must take it itself, such as a menu's.
 void QueueClick(CPoint screen);
+/// Only queues a key, for a loop that must take it itself, such as a dialog's that the module runs.
+void QueueKey(WORD key, const HeldKeys& held = {});

@@ -42,6 +42,18 @@ bool GridEditor::OnCellChar(wchar_t character)
     return true;
 }
 
+/// Every key is the open editor's. The windows around it would otherwise take some for their own before it sees them:
+/// a grid's or a browser's accelerators Ctrl+C and Ctrl+V, a dialog's Enter and Esc.
+bool GridEditor::PreTranslateMessage(MSG& message)
+{
+    const bool isKey = message.message == WM_KEYDOWN || message.message == WM_KEYUP || message.message == WM_CHAR;
+    if (!isKey || !IsActive())
+        return false;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+}
+
 void GridEditor::OnKeyDown(UINT key)
 {
     if (key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB)

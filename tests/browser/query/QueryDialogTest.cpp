@@ -5,6 +5,7 @@
 #include "main/Text.h"
 #include "resources/browser/Ids.h"
 #include "resources/query/Ids.h"
+#include "support/Clipboard.h"
 #include "support/ScratchRegistry.h"
 #include "support/Screen.h"
 #include "support/Stores.h"
@@ -190,6 +191,28 @@ TEST_F(QueryDialog, AConditionThatIsOnlyLookedAtStaysWhole)
     });
     EXPECT_EQ(Passing(kMeasurement), L"Cold");
     EXPECT_EQ(Passing(kChannel), L"Force Torque");
+}
+
+// Ctrl+C, Ctrl+X and Ctrl+V are the editor's, not the dialog's.
+TEST_F(QueryDialog, AnOperandIsCopiedCutAndPastedInItsEditor)
+{
+    m_data.filters[kTest] = MakeFilter(L"name", eEqualDa, String(L"Brake"));
+    Run([](const DialogUser& user) {
+        user.Choose(L"Test");
+        Click(user.right.Cell(L"name", DialogUser::kOperand));
+        const HWND editor = user.right.Editor();
+        ASSERT_EQ(Exact(WindowText(editor)), L"Brake");
+        PressKey('C', {VK_CONTROL});
+        EXPECT_EQ(ClipboardText(), L"Brake");
+        PressKey('X', {VK_CONTROL});
+        EXPECT_EQ(Exact(WindowText(editor)), L"");
+        EXPECT_EQ(ClipboardText(), L"Brake");
+        PutOnClipboard(L"Engine");
+        PressKey('V', {VK_CONTROL});
+        PressKey(VK_RETURN);
+        EXPECT_EQ(user.right.Rows(), L"name = Engine");
+    });
+    EXPECT_EQ(Passing(kTest), L"Engine");
 }
 
 TEST_F(QueryDialog, AnEditBelongsToItsRowAndEntityHoweverTheyAreSorted)

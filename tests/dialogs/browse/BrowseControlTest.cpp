@@ -1,6 +1,7 @@
 // The dialog over our own browse control, and so over the real browser.
 
 #include "BrowseDialogTest.h"
+#include "support/Clipboard.h"
 
 namespace
 {
@@ -80,6 +81,57 @@ TEST_F(BrowseControl, GivesWhatIsHighlightedOrCheckedAndStartsWithoutItNextTime)
 }
 
 // The dialog's keys go to the dialog manager once the browser has left them.
+// The dialog's default button, and the browser's copy of what the tree selects, wait until the value is edited.
+TEST_F(BrowseControl, LeavesEveryKeyToTheEditorOfAProperty)
+{
+    std::wstring copied;
+    bool editorOpen = false, dialogOpen = false;
+    // Each step queues keys for the dialog's own loop, and the next sees what that loop made of them.
+    const std::vector<std::function<void()>> steps = {
+        [] { QueueKey('C', {VK_CONTROL}); },
+        [&] {
+            copied = ClipboardText() + (ClipboardHas(L"HV ORV Address Beam Stream") ? L" and the instance" : L"");
+            QueueKey(VK_RETURN);
+        },
+        [&] {
+            editorOpen = WindowClassName(GetFocus()) == WC_EDITW;
+            dialogOpen = IsWindowVisible(GetAncestor(GetFocus(), GA_ROOT));
+            QueueKey(VK_RETURN);
+        },
+    };
+    std::size_t next = 0;
+    std::optional<IdleTimer> playing;
+
+    const auto editName = [&](HWND dialog) {
+        OpenFirstMeasurement();
+        {
+            const ExpectedMenu menu(L"Properties");
+            PressKey(VK_APPS);
+        }
+        const HWND grid = FindChildOfClass(dialog, L"OrvGrid");
+        CRect client;
+        GetClientRect(grid, &client);
+        // The value of the first property, "id"; "name" is next.
+        Click(ScreenPoint(grid, {client.Width() * 3 / 4, 26}));
+        PressKey(VK_DOWN);
+        PressKey(VK_F2);
+        EXPECT_EQ(Exact(WindowText(GetFocus())), L"Charge 1C");
+        PressKey(VK_END);
+        PressKey(VK_LEFT, {VK_SHIFT});
+        PressKey(VK_LEFT, {VK_SHIFT});
+        Photograph(L"browse-cell-editor");
+        playing.emplace([&] {
+            if (next < steps.size())
+                steps[next++]();
+        });
+    };
+    EXPECT_EQ(Browse(editName), L"Charge 1C");
+    EXPECT_EQ(copied, L"1C");
+    EXPECT_FALSE(editorOpen);
+    EXPECT_TRUE(dialogOpen);
+    OleSetClipboard(nullptr);
+}
+
 TEST_F(BrowseControl, EnterPagesOnAtContinueAndAcceptsElsewhere)
 {
     const auto pageOn = [](HWND) {

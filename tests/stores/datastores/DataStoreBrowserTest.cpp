@@ -5,6 +5,7 @@
 #include "main/Text.h"
 #include "module/environment/Runtime.h"
 #include "stores/datastores/DSBElementCollImpl.h"
+#include "support/Clipboard.h"
 #include "support/Input.h"
 #include "support/LateBound.h"
 #include "support/PrivateConfiguration.h"
@@ -49,19 +50,6 @@ protected:
         PutOnClipboard(text);
         PressKey('V', {VK_CONTROL});
         PressKey(VK_RETURN);
-    }
-
-    static void PutOnClipboard(std::wstring_view text)
-    {
-        ASSERT_TRUE(OpenClipboard(nullptr));
-        EmptyClipboard();
-        const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-        auto* const copy = static_cast<wchar_t*>(GlobalLock(data));
-        text.copy(copy, text.size());
-        copy[text.size()] = L'\0';
-        GlobalUnlock(data);
-        SetClipboardData(CF_UNICODETEXT, data);
-        CloseClipboard();
     }
 
     PrivateConfiguration m_configuration{kSections};
@@ -360,6 +348,32 @@ TEST_F(DataStoreBrowser, F2AndTheKeysOfTheEditAreTheListsInAFormHost)
 
     const auto countLeft = [&](WPARAM key) { return std::ranges::count(m_host.KeysLeft(), key); };
     EXPECT_EQ(countLeft(VK_F2) + countLeft(VK_RETURN) + countLeft(VK_ESCAPE), 0);
+    EXPECT_EQ(m_host.HostCommands(), std::vector<UINT>{});
+}
+
+// Ctrl+C, Ctrl+X and Ctrl+V are the edit's while a name is edited, also in a form.
+TEST_F(DataStoreBrowser, TheEditOfANameCopiesCutsAndPastesItsText)
+{
+    for (const auto& [isForm, name] : {std::pair{false, L"b"}, std::pair{true, L"a"}})
+    {
+        m_host.PassKeysToDialogManager(isForm);
+        ASSERT_NO_FATAL_FAILURE(BeginRenamingByKey(name));
+        m_host.Events().Clear();
+        PressKey('C', {VK_CONTROL});
+        EXPECT_EQ(ClipboardText(), name);
+        PressKey(VK_END);
+        PressKey('V', {VK_CONTROL});
+        PressKey(VK_HOME, {VK_SHIFT});
+        PressKey('X', {VK_CONTROL});
+        EXPECT_EQ(ClipboardText(), std::wstring(name) + name);
+        PressKey('V', {VK_CONTROL});
+        PressKey('V', {VK_CONTROL});
+        PressKey(VK_RETURN);
+        EXPECT_EQ(m_host.Events().Ids(), std::vector<DISPID>{});
+    }
+    EXPECT_EQ(m_host.Rows(), L"aaaa,C,bbbb");
+    EXPECT_EQ(Stored(), L"bbbb,index,C,aaaa");
+    EXPECT_EQ(m_host.KeysLeft(), std::vector<WPARAM>{});
     EXPECT_EQ(m_host.HostCommands(), std::vector<UINT>{});
 }
 

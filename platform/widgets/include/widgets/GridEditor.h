@@ -35,6 +35,7 @@ protected:
     virtual std::wstring GetValue() const = 0;
 
     UINT OnGetDlgCode(const MSG*) override { return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS; }
+    bool PreTranslateMessage(MSG& message) override;
     void OnKeyDown(UINT key) override;
     void OnKeyUp(UINT key) override;
     void OnContextMenu(HWND clicked, CPoint screen) override;
