@@ -4,6 +4,7 @@
 #include "module/transfer/ClipboardFormats.h"
 #include "module/transfer/MenuPoints.h"
 #include "proplist/PropertyListImpl.h"
+#include "resources/grid/Ids.h"
 #include "resources/proplist/Ids.h"
 #include "support/Input.h"
 #include "support/Popups.h"
@@ -175,6 +176,33 @@ TEST_F(PropertyList, EitherHeaderSortsInTheDirectionLastUsed)
     EXPECT_EQ(Names(), L"Cba") << "9, 10, 30";
     DoubleClick(At(0, 1));
     EXPECT_EQ(Names(), L"Cba");
+}
+
+// A click anywhere on the "Properties" header sorts, and so the cursor says over all of it, not only over the arrow at
+// its right end.
+TEST_F(PropertyList, TheSortCursorShowsOverTheWholeSortCell)
+{
+    const HCURSOR sort = LoadCursorResource(IDC_SORT_CURSOR);
+    const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+    const struct
+    {
+        POINT at;
+        HCURSOR cursor;
+    } points[] = {
+        {{3, 8}, sort}, {{60, 8}, sort}, {{150, 8}, sort}, {{250, 8}, arrow}, {{60, 26}, arrow}, {{60, 4}, sort},
+    };
+    for (const auto& [at, cursor] : points)
+    {
+        MoveMouse(Grid().ClientToScreen(CPoint(at)));
+        EXPECT_EQ(GetCursor(), cursor) << at.x << "," << at.y;
+    }
+
+    Click(Grid().ClientToScreen(CPoint(60, 8)));
+    EXPECT_EQ(Names(), L"abC");
+    EXPECT_EQ(GetCursor(), sort);
+    m_list->SetElement(nullptr);
+    MoveMouse(Grid().ClientToScreen(CPoint(61, 8)));
+    EXPECT_EQ(GetCursor(), arrow);
 }
 
 TEST_F(PropertyList, OnlyTheInnerBoundaryMovesAndNotBelowElevenPixels)
