@@ -1,6 +1,7 @@
 #include "proplist/InstancePropertyAccessor.h"
 
 #include "automation/PropertyCollectionImpl.h"
+#include "base/hv/orv/Exception.h"
 #include "base/hv/qar/SortKey.h"
 #include "framework/gui/DisplayText.h"
 #include "proplist/ValueSortKey.h"
@@ -73,9 +74,34 @@ String XInstancePropertyAccessor::GetValueText(int row)
     Variant value;
     if (FAILED(GetValue(value.put(), row)))
         value = Variant();
+    if (value.vt == VT_R8)
+    {
+        if (std::optional<String> digits = GetInt64Digits(IndexOfRow(row)))
+            return *std::move(digits);
+    }
     String text;
     VariantToDisplayText(text, value, true);
     return text;
+}
+
+std::optional<String> XInstancePropertyAccessor::GetInt64Digits(int index)
+{
+    // Scripts and copies get a 64-bit integer as a double; the grid shows it as the tree does, in all its digits.
+    if (!m_instance)
+        return std::nullopt;
+    try
+    {
+        const ComPtr<IRuntimeAttribute> attribute = m_instance->FindAttribute(GetNameAt(index, false));
+        const ComPtr<IValueAccess> values =
+            attribute && attribute->GetDataType() == hv::orv::eI64 ? Query<IValueAccess>(attribute) : nullptr;
+        if (!values || (values->GetFlags(0) & kValuePresent) != kValuePresent)
+            return std::nullopt;
+        return values->GetDigits(0);
+    }
+    catch (const hv::orv::Exception&)
+    {
+        return std::nullopt;
+    }
 }
 
 HRESULT XInstancePropertyAccessor::GetValue(VARIANT* value, int row)

@@ -6,6 +6,7 @@
 #include <runtime/Instance.h>
 #include <runtime/Properties.h>
 
+#include <optional>
 #include <vector>
 
 /// The attributes of a data-cache instance as rows. It also keeps the order of the rows for derived accessors, which
@@ -39,6 +40,8 @@ private:
     /// -1, which no collection has, for a row that does not exist.
     int IndexOfRow(int row);
     HRESULT GetProperty(int index, ComPtr<hv::orv::easyImpl::IPropertyImpl>& property) const;
+    /// The digits of a 64-bit integer attribute of the instance of that property's name, or nothing.
+    std::optional<String> GetInt64Digits(int index);
 
     ComPtr<IDataCacheInstance> m_instance;
     ComPtr<hv::orv::easyImpl::IPropertyCollectionImpl> m_properties;

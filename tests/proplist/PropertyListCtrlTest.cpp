@@ -8,6 +8,7 @@
 #include "support/Screen.h"
 #include "support/Script.h"
 #include "support/Stores.h"
+#include "support/TestCache.h"
 
 namespace
 {
@@ -60,6 +61,17 @@ TEST_F(PropertyListCtrl, ShowsAnInstanceInTheHostsFontAndSize)
 
     EXPECT_TRUE(Succeeded(m_host.Dispatch().Put(L"Element", nullptr)));
     EXPECT_TRUE(Picture(m_host.ControlWindow()).IsPlain(middle));
+}
+
+TEST_F(PropertyListCtrl, ShowsA64BitIntegerInAllItsDigits)
+{
+    const ComPtr<IRuntimeStore> store =
+        MakeStore(MakeCache(LR"(entity E { name: string  top: int64 }  E@1 { name = e  top = 9223372036854775807 })"));
+    ASSERT_TRUE(Succeeded(m_host.Dispatch().Put(L"Instance", InstanceObject(store, L"E", 1))));
+    Click(FirstName() + CSize(200, 17));
+    PressKey(VK_F2);
+    EXPECT_EQ(Exact(WindowText(GetFocus())), L"9223372036854775807");
+    Photograph(L"property-list-control-int64");
 }
 
 TEST_F(PropertyListCtrl, AnObjectThatCannotBeShownFailsAndChangesNothing)

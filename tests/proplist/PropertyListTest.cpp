@@ -4,6 +4,7 @@
 #include "module/transfer/ClipboardFormats.h"
 #include "module/transfer/MenuPoints.h"
 #include "proplist/PropertyListImpl.h"
+#include "resources/grid/Ids.h"
 #include "resources/proplist/Ids.h"
 #include "support/Input.h"
 #include "support/Popups.h"
@@ -177,6 +178,33 @@ TEST_F(PropertyList, EitherHeaderSortsInTheDirectionLastUsed)
     EXPECT_EQ(Names(), L"Cba");
 }
 
+// A click anywhere on the "Properties" header sorts, and so the cursor says over all of it, not only over the arrow at
+// its right end.
+TEST_F(PropertyList, TheSortCursorShowsOverTheWholeSortCell)
+{
+    const HCURSOR sort = LoadCursorResource(IDC_SORT_CURSOR);
+    const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+    const struct
+    {
+        POINT at;
+        HCURSOR cursor;
+    } points[] = {
+        {{3, 8}, sort}, {{60, 8}, sort}, {{150, 8}, sort}, {{250, 8}, arrow}, {{60, 26}, arrow}, {{60, 4}, sort},
+    };
+    for (const auto& [at, cursor] : points)
+    {
+        MoveMouse(Grid().ClientToScreen(CPoint(at)));
+        EXPECT_EQ(GetCursor(), cursor) << at.x << "," << at.y;
+    }
+
+    Click(Grid().ClientToScreen(CPoint(60, 8)));
+    EXPECT_EQ(Names(), L"abC");
+    EXPECT_EQ(GetCursor(), sort);
+    m_list->SetElement(nullptr);
+    MoveMouse(Grid().ClientToScreen(CPoint(61, 8)));
+    EXPECT_EQ(GetCursor(), arrow);
+}
+
 TEST_F(PropertyList, OnlyTheInnerBoundaryMovesAndNotBelowElevenPixels)
 {
     const auto dragBoundary = [&](int from, int to) {
@@ -300,24 +328,33 @@ TEST_F(PropertyList, NumbersOfEveryWidthKeepTheirValueInACondition)
     EXPECT_EQ(ConditionsOnClipboard(), (Texts{L"Device.short=-3", L"Device.float=0.5", L"Device.large=4000000000"}));
 }
 
-TEST_F(PropertyList, AUint64AboveTheSignedRangeShowsAndSortsAsItsOwnValue)
+// The grid shows a 64-bit integer in all its digits, which its double does not hold; copies and sorting take the
+// double, as scripts do.
+TEST_F(PropertyList, A64BitIntegerShowsAllItsDigitsAndCopiesAndSortsAsItsDouble)
 {
-    const ComPtr<IRuntimeStore> store =
-        MakeStore(MakeCache(LR"(entity E { name: string  max: uint64  none: uint64  half: uint64  seven: uint64 }
-        E@1 { name = e  max = 18446744073709551615  none = NoValue  half = 9223372036854775808  seven = 7 })"));
+    const ComPtr<IRuntimeStore> store = MakeStore(MakeCache(LR"(
+        entity E { name: string  max: uint64  none: uint64  half: uint64  seven: uint64
+                   top: int64  bottom: int64  odd: int64  gone: int64 }
+        E@1 { name = e  max = 18446744073709551615  none = NoValue  half = 9223372036854775808  seven = 7
+              top = 9223372036854775807  bottom = -9223372036854775808  odd = 9007199254740993  gone = NoValue })"));
     m_list->SetInstance(InstanceObject(store, L"E", 1).get());
-    EXPECT_EQ(Names(), L"namemaxnonehalfseven");
-    const Texts values = {Text(1, 1), Text(2, 1), Text(3, 1), Text(4, 1), Text(5, 1)};
-    EXPECT_EQ(values, (Texts{L"e", L"1.84467440737096E+19", L"NOVALUE", L"9.22337203685478E+18", L"7"}));
+    EXPECT_EQ(Names(), L"namemaxnonehalfseventopbottomoddgone");
+    Texts values;
+    for (int row = 1; row <= 9; ++row)
+        values.push_back(Text(row, 1));
+    EXPECT_EQ(values, (Texts{L"e", L"18446744073709551615", L"NOVALUE", L"9223372036854775808", L"7",
+                             L"9223372036854775807", L"-9223372036854775808", L"9007199254740993", L"NOVALUE"}));
 
     Click(At(2, 0));
-    Click(At(5, 0), {VK_SHIFT});
+    Click(At(8, 0), {VK_SHIFT});
     PressKey('C', {VK_CONTROL});
     EXPECT_EQ(ConditionsOnClipboard(),
-              (Texts{L"E.max=1.84467440737096E+19", L"E.none=", L"E.half=9.22337203685478E+18", L"E.seven=7"}));
+              (Texts{L"E.max=1.84467440737096E+19", L"E.none=", L"E.half=9.22337203685478E+18", L"E.seven=7",
+                     L"E.top=9.22337203685478E+18", L"E.bottom=-9.22337203685478E+18", L"E.odd=9.00719925474099E+15"}));
 
     Click(At(0, 1));
-    EXPECT_EQ(Names(), L"nonesevenhalfmaxname");
+    EXPECT_EQ(Names(), L"bottomnonegonesevenoddhalftopmaxname");
+    Photograph(L"property-list-int64");
 }
 
 TEST_F(PropertyList, PasteAndHelpGoToTheClient)

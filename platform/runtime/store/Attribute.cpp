@@ -2,6 +2,11 @@
 
 #include "store/Values.h"
 
+#include "base/datacache/ValueTraits.h"
+
+#include <optional>
+#include <string>
+
 using namespace hv::orv;
 
 namespace orvcore
@@ -40,6 +45,17 @@ public:
     double GetDouble(std::int64_t index) override { return Read<double>(index); }
     String GetString(std::int64_t index) override { return Read<String>(index); }
     TimeStamp GetTime(std::int64_t index) override { return Read<TimeStamp>(index); }
+
+    String GetDigits(std::int64_t index) override
+    {
+        const DataCache::ValuesDa values = Holds(index) ? m_instance->Data().PeekValues(m_name) : DataCache::ValuesDa();
+        std::optional<String> digits;
+        DataCache::VisitElementType(values.type, [&]<class T>(std::type_identity<T>) {
+            if constexpr (std::is_integral_v<T>)
+                digits = String(std::to_wstring(values.As<T>()[index]).c_str());
+        });
+        return digits ? *std::move(digits) : Read<String>(index);
+    }
 
 private:
     bool Holds(std::int64_t index) { return index >= 0 && index < GetValueCount(); }

@@ -4,6 +4,8 @@
 #include <winkit/Painting.h>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace widgets
 {
@@ -13,7 +15,9 @@ namespace
 constexpr UINT_PTR kLeaveTimer = 0xF001;
 constexpr UINT kLeaveInterval = 500;
 constexpr int kBorder = 1;
-constexpr int kMargin = 2;
+/// Between the left border and the text. With it the text lies on the owner's, and the tip is as wide as the text and
+/// three pixels.
+constexpr int kMargin = 1;
 
 /// That of the monitor that shows the most of `place`. Wine tells the primary monitor's work area, once a program has
 /// set it, only through SystemParametersInfo.
@@ -37,6 +41,26 @@ CRect KeptInside(CRect place, const CRect& work) noexcept
     return place.Offset(x - place.left, y - place.top);
 }
 
+/// At the advances that measuring it gave, so that it fills the width that the tip was made for. Left to itself, Wine
+/// draws some fonts narrower than it measures them.
+void DrawMeasuredText(HDC dc, std::wstring_view text, const CRect& area, COLORREF color)
+{
+    const int length = static_cast<int>(text.size());
+    std::vector<int> ends(text.size());
+    SIZE whole{};
+    if (!GetTextExtentExPointW(dc, text.data(), length, 0, nullptr, ends.data(), &whole))
+        return;
+    std::vector<int> advances(text.size());
+    std::adjacent_difference(ends.begin(), ends.end(), advances.begin());
+
+    const int previousMode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF previousColor = SetTextColor(dc, color);
+    ExtTextOutW(dc, area.left, area.top + (area.Height() - whole.cy) / 2, ETO_CLIPPED, &area, text.data(),
+                static_cast<UINT>(length), advances.data());
+    SetTextColor(dc, previousColor);
+    SetBkMode(dc, previousMode);
+}
+
 bool IsButtonMessage(UINT message) noexcept
 {
     return message >= WM_LBUTTONDOWN && message <= WM_RBUTTONDBLCLK;
@@ -53,7 +77,9 @@ bool ListTip::Show(std::wstring_view text, const CRect& textRect)
         return false;
 
     SetText(String(text));
-    const CRect over = m_owner.ClientToScreen(textRect).Inflated(kBorder + kMargin, 0);
+    CRect over = m_owner.ClientToScreen(textRect);
+    over.left -= kBorder + kMargin;
+    over.right += kBorder;
     const CRect place = KeptInside(over, WorkAreaAround(over));
     SetWindowPos(Handle(), HWND_TOP, place.left, place.top, place.Width(), place.Height(),
                  SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_SHOWWINDOW);
@@ -97,7 +123,7 @@ void ListTip::OnPaint()
     CRect area = GetClientRect();
     FillSolidRect(dc, area, GetSysColor(COLOR_INFOBK));
     area.left += kMargin;
-    DrawLabel(dc, GetText(), area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, GetSysColor(COLOR_INFOTEXT));
+    DrawMeasuredText(dc, GetText(), area, GetSysColor(COLOR_INFOTEXT));
 }
 
 void ListTip::OnTimer(UINT_PTR)

@@ -244,8 +244,7 @@ TEST_F(InstTree, DragsStartAndEndOnItems)
 TEST_F(InstTree, ATipShowsACutNameAndPassesClicksOn)
 {
     const std::wstring longName = std::wstring(120, L'x');
-    const std::wstring tooLongName = std::wstring(250, L'y');
-    Open({L"a", longName, tooLongName});
+    Open({L"a", longName});
     const auto tip = [] {
         const HWND found = FindWindowW(L"ORVListTip", nullptr);
         return IsWindowVisible(found) ? found : nullptr;
@@ -262,45 +261,58 @@ TEST_F(InstTree, ATipShowsACutNameAndPassesClicksOn)
     EXPECT_EQ(Rows(upper, true), Texts{longName});
     MoveMouse(LabelOf(lower, 0));
     EXPECT_TRUE(PumpUntil([&] { return !tip(); }));
+}
 
-    // A bar along the right edge of the screen takes 150 pixels of the work area.
+// The window stands where the fixture puts it: the texts of the upper tree start at x = 119, and its rows 2, 3 and 4
+// take y = 118 to 136, 136 to 154 and 154 to 172. In this font an "x" and a "y" are 5 pixels wide, so 120 of them take
+// 600. Over the item the tip's text lies on the item's, and the tip is the text and 3 pixels wide: a border and a
+// margin on the left, a border on the right. It is moved into the work area, and cut where it is larger.
+TEST_F(InstTree, ATipIsAsWideAsItsTextAndKeepsToTheWorkArea)
+{
+    const std::wstring sentence =
+        L"Measurement of the left front axle at 120 km/h, second run, with new brake pads, cold tyres and wet road";
+    const std::wstring names[] = {L"root", L"a", sentence, std::wstring(120, L'x'), std::wstring(250, L'y')};
+    Open({names[1], names[2], names[3], names[4]});
+    const struct
+    {
+        int row;
+        RECT work;
+        std::array<LONG, 4> tip;
+    } cases[] = {
+        {2, {0, 0, 1280, 1024}, {117, 118, 673, 136}},   {3, {0, 0, 1280, 1024}, {117, 136, 720, 154}},
+        {3, {0, 0, 700, 1024}, {97, 136, 700, 154}},     {3, {300, 0, 800, 1024}, {300, 136, 800, 154}},
+        {3, {0, 140, 1280, 1024}, {117, 140, 720, 158}}, {3, {0, 0, 1280, 150}, {117, 132, 720, 150}},
+        {3, {0, 140, 1280, 150}, {117, 140, 720, 150}},  {4, {0, 0, 1280, 1024}, {27, 154, 1280, 172}},
+        {4, {0, 0, 1000, 1024}, {0, 154, 1000, 172}},
+    };
+
     RECT screenWork{};
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &screenWork, 0));
     const ScopeExit restore([&] { SystemParametersInfoW(SPI_SETWORKAREA, 0, &screenWork, 0); });
-    CRect work(screenWork);
-    work.right -= 150;
-    ASSERT_TRUE(SystemParametersInfoW(SPI_SETWORKAREA, 0, &work, 0));
-
-    // Over the item the tip's text lies on the item's: the tip is the text and 3 pixels on either side wide (a border
-    // and a margin), and as high as the row. Toward the edge of the work area it moves left, and a name wider than the
-    // work area is cut where that ends.
-    const auto textWidth = [&](const std::wstring& text) {
-        const HDC dc = GetDC(upper.Handle());
-        const HGDIOBJ before = SelectObject(dc, upper.GetFont());
-        SIZE size{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        SelectObject(dc, before);
-        ReleaseDC(upper.Handle(), dc);
-        return static_cast<int>(size.cx);
-    };
-    const auto tipOver = [&](int row) {
-        MoveMouse(LabelOf(upper, 0));
+    for (auto [row, work, expected] : cases)
+    {
+        SCOPED_TRACE("row " + std::to_string(row) + " in " + std::to_string(work.left) + "," +
+                     std::to_string(work.top) + "," + std::to_string(work.right) + "," + std::to_string(work.bottom));
+        ASSERT_TRUE(SystemParametersInfoW(SPI_SETWORKAREA, 0, &work, 0));
+        MoveMouse(LabelOf(upper, 1));
         MoveMouse(LabelOf(upper, row));
-        CRect place;
-        GetWindowRect(tip(), &place);
-        return place;
-    };
-    const auto cellOf = [&](int row) { return upper.ClientToScreen(upper.GetCellRect(upper.Items().ItemAt(row), 0)); };
-    const int longWidth = textWidth(longName) + 6;
-    ASSERT_LT(longWidth, work.Width() - 400);
-
-    window.MoveWindow(window.GetWindowRect().Offset(work.left + 20 - cellOf(2).left, 0));
-    EXPECT_EQ(tipOver(2), CRect(cellOf(2).TopLeft(), CSize(longWidth, cellOf(2).Height())));
-    window.MoveWindow(window.GetWindowRect().Offset(work.right - 300 - cellOf(2).left, 0));
-    EXPECT_EQ(tipOver(2), CRect(work.right - longWidth, cellOf(2).top, work.right, cellOf(2).bottom));
-    Photograph(L"tree-tip-at-the-edge");
-    EXPECT_EQ(tipOver(3), CRect(work.left, cellOf(3).top, work.right, cellOf(3).bottom));
-    EXPECT_EQ(WindowText(tip()), tooLongName.c_str());
+        const HWND tip = FindWindowW(L"ORVListTip", nullptr);
+        ASSERT_TRUE(IsWindowVisible(tip));
+        EXPECT_EQ(WindowText(tip), names[row].c_str());
+        RECT place{};
+        GetWindowRect(tip, &place);
+        EXPECT_EQ((std::array{place.left, place.top, place.right, place.bottom}), expected);
+        if (row == 2)
+        {
+            // The text reaches the right border, as in a tip of the right width.
+            RECT client{};
+            GetClientRect(tip, &client);
+            EXPECT_FALSE(Picture(tip).IsPlain(CRect(client.right - 4, 0, client.right, client.bottom)));
+            Photograph(L"tree-tip-sentence");
+        }
+        if (row == 3 && work.top == 140 && work.bottom == 150)
+            Photograph(L"tree-tip-cut");
+    }
     Photograph(L"tree-tip-too-long");
 }
 

@@ -3,6 +3,9 @@
 #include "module/environment/Runtime.h"
 #include "module/transfer/TransportData.h"
 #include "support/Popups.h"
+#include "support/Screen.h"
+
+#include <widgets/Grid.h>
 
 namespace
 {
@@ -199,4 +202,23 @@ TEST_F(ViewHost, MayDoAnythingInsideAnyReport)
         }
     }
     host.onReport = nullptr;
+}
+
+TEST_F(ViewHost, ThePropertiesShowA64BitIntegerInAllItsDigits)
+{
+    cache = MakeCache(LR"(
+        entity Test { id: int64  name: string  children: ref[] (Measurement) inverse test  count: int64 }
+        entity Measurement { id: int64  name: string  test: ref (Test) }
+        Test@9007199254740993 { name = Brake  count = 9223372036854775807 })");
+    Open();
+    Expand(L"");
+    const ExpectedMenu menu(L"Properties");
+    RightClick(PointOf(L"Brake"));
+
+    auto& grid = static_cast<widgets::Grid&>(*view->GetListController().GetListView().GetPropertyList().GetWnd());
+    std::wstring shown;
+    for (int row = 1; row <= grid.GetRowCount(); ++row)
+        shown += *grid.ComposeStyle({row, 0}).value + L"=" + *grid.ComposeStyle({row, 1}).value + L" ";
+    EXPECT_EQ(shown, L"id=9007199254740993 name=Brake count=9223372036854775807 ");
+    Photograph(L"browser-properties-int64");
 }

@@ -31,6 +31,9 @@ struct IValueAccess : IUnknown
     virtual double GetDouble(std::int64_t index) = 0;
     virtual String GetString(std::int64_t index) = 0;
     virtual TimeStamp GetTime(std::int64_t index) = 0;
+    /// An integer in all its decimal digits, which the double of a 64-bit one may not hold, whatever format the store
+    /// gives its type; any other value as `GetString` gives it.
+    virtual String GetDigits(std::int64_t index) = 0;
 };
 __CRT_UUID_DECL(IValueAccess, 0x7d59d0f8, 0xf45d, 0x4792, 0x81, 0xd2, 0xb6, 0x53, 0x2f, 0xaf, 0x15, 0xb1)
 

@@ -12,9 +12,9 @@ class ListTip : public CWnd
 public:
     explicit ListTip(const CWnd& owner) noexcept : m_owner(owner) {}
 
-    /// `textRect` is where the owner would draw the text, in its client coordinates. The tip lies over it, moved and
-    /// cut only as far as the work area of its monitor needs. Nothing shows for an empty text or an owner without a
-    /// window.
+    /// `textRect` is where the owner would draw the text, in its client coordinates. The tip lies over it, three pixels
+    /// wider, moved and cut only as far as the work area of its monitor needs. Nothing shows for an empty text or an
+    /// owner without a window.
     bool Show(std::wstring_view text, const CRect& textRect);
     void Hide() noexcept;
     bool IsShown() const noexcept { return m_shown; }

@@ -10,7 +10,7 @@ RECT COrvGridSortCtrl::GetCellRect(const RECT& rect, const widgets::GridStyle& s
     return CRect(ToGridSortCtrl::GetCellRect(rect, style)).Inflated(-kOrvCellIndent, 0);
 }
 
-bool COrvGridSortCtrl::OnSortImageHover()
+bool COrvGridSortCtrl::OnSortCellHover()
 {
     GetGrid().SetGridCursor(LoadCursorResource(IDC_SORT_CURSOR));
     return true;

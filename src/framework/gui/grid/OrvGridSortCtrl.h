@@ -14,7 +14,7 @@ public:
     RECT GetCellRect(const RECT& rect, const widgets::GridStyle& style) const override;
 
 protected:
-    bool OnSortImageHover() override;
+    bool OnSortCellHover() override;
     void OnSelectionSaved() override {}
     void OnSelectionRestored() override {}
 };

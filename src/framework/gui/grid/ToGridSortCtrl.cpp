@@ -7,14 +7,16 @@ namespace sharedsource
 
 bool ToGridSortCtrl::OnMouseOver(widgets::GridCell cell, POINT point)
 {
-    if (!IsOnButton(cell, point))
-    {
+    if (IsOnButton(cell, point) && !GetGrid().GetSelection().Contains(cell))
+        KeepColumnsUnselected();
+    else
         RestoreSelectionSetting(false);
-        return ToGridCtrlBmpTxt::OnMouseOver(cell, point);
-    }
-    if (GetGrid().GetSelection().Contains(cell))
-        return false;
+    // A grid that selects no columns sorts at a click anywhere on the cell, so the cursor says so over all of it.
+    return OnSortCellHover();
+}
 
+void ToGridSortCtrl::KeepColumnsUnselected()
+{
     unsigned& selection = GetGrid().Params().selection;
     if (!m_savedSelection)
     {
@@ -22,7 +24,6 @@ bool ToGridSortCtrl::OnMouseOver(widgets::GridCell cell, POINT point)
         OnSelectionSaved();
     }
     selection = *m_savedSelection & ~widgets::kSelectCols;
-    return OnSortImageHover();
 }
 
 void ToGridSortCtrl::OnMouseLeft(widgets::GridCell cell, POINT point)

@@ -5,7 +5,8 @@
 namespace sharedsource
 {
 
-/// A column header whose image is a sort button. While the pointer is on the image, the grid selects no columns.
+/// A column header whose image is a sort button. While the pointer is on the image, the grid selects no columns; while
+/// it is anywhere on the cell, the cursor is the one that the derived class sets.
 class ToGridSortCtrl : public ToGridCtrlBmpTxt
 {
 public:
@@ -20,12 +21,14 @@ public:
 protected:
     /// With `reset`, the grid's cursor becomes the arrow again.
     virtual void RestoreSelectionSetting(bool reset);
-    /// True when it has set the grid's cursor.
-    virtual bool OnSortImageHover() = 0;
+    /// While the pointer is over the cell. True when it has set the grid's cursor.
+    virtual bool OnSortCellHover() = 0;
     virtual void OnSelectionSaved() = 0;
     virtual void OnSelectionRestored() = 0;
 
 private:
+    void KeepColumnsUnselected();
+
     /// The grid's own `SelectionFlags`.
     std::optional<unsigned> m_savedSelection;
 };

@@ -211,6 +211,11 @@ TEST_F(GridCells, TheSortImageIsAButtonThatSelectsNoColumn)
     EXPECT_EQ(m_grid.clicks, (Cells{{0, 2}}));
     EXPECT_TRUE(m_grid.GetSelection().IsEmpty());
 
+    // Beside the image the column can be selected, and the cell's cursor stays.
+    MoveMouse(m_grid.At(0, 2) + CSize(20, 0));
+    EXPECT_TRUE(m_grid.Allows(kSelectCols));
+    EXPECT_EQ(GetCursor(), LoadCursorResource(IDC_SORT_CURSOR));
+
     MoveMouse(m_grid.At(2, 2));
     EXPECT_TRUE(m_grid.Allows(kSelectCols));
     EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
