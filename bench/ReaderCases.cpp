@@ -2,10 +2,10 @@
 
 #include "Measuring.h"
 #include "base/com/GlobalData.h"
+#include "base/hv/orv/QueryConditions.h"
 #include "browser/control/HostedBrowser.h"
 #include "module/transfer/ClipboardFormats.h"
 #include "module/transfer/IDataObjectImpl.h"
-#include "module/transfer/QueryConditions.h"
 #include "support/HostApi.h"
 
 #include <datacache/Entity.h>
