@@ -1,7 +1,8 @@
-// bench [CASE...]: measures the instance browser; docs/performance.md explains the cases.
+// bench [CASE...]: measures the instance browser and the readers; docs/performance.md explains the cases.
 
 #include "BrowserCases.h"
 #include "Measuring.h"
+#include "ReaderCases.h"
 #include "base/Guard.h"
 #include "browser/control/LargeBrowser.h"
 
@@ -42,6 +43,10 @@ std::vector<Case> AllCases(Stores& stores)
     const auto growth = [&](std::string_view name, auto run) {
         return Case{name, 14, on(100'000, run), on(10'000, run)};
     };
+    const auto reading = [](std::string_view name, double (*read)(int), int size) {
+        constexpr int kGrowth = 4;
+        return Case{name, 6, [=] { return read(kGrowth * size); }, [=] { return read(size); }};
+    };
     const auto click = [&](int number) {
         return on(1'000'000, [=](const LargeStore& store) { return ContinuePage(store, number); });
     };
@@ -68,6 +73,12 @@ std::vector<Case> AllCases(Stores& stores)
         growth("grow-close", OpenAnotherStore),
         {"grow-continue", 3, click(100), click(2)},
         {"memory", 1.5, on(100'000, MemoryForEachInstance)},
+        reading("read-qc-wide", ReadWideQueryCondition, 20'000),
+        reading("read-qc-long", ReadLongQueryConditions, 5'000),
+        reading("read-settings", ReadWideUserSettings, 20'000),
+        reading("read-store", ReadLongStore, 20'000),
+        reading("read-store-list", ReadWideStore, 200'000),
+        reading("read-filter", ReadLongFilter, 2'000),
     };
 }
 

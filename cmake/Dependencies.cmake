@@ -13,8 +13,9 @@ function(porv_import name file)
     set_target_properties(${name} PROPERTIES IMPORTED_LOCATION ${file})
 endfunction()
 
-porv_import(xerces ${cache}/lib/libxerces-c.a)
-target_include_directories(xerces INTERFACE ${cache}/include)
+# The folder's name is the one that tools/setup gives it.
+porv_import(xerces ${cache}/xerces-c-p1/lib/libxerces-c.a)
+target_include_directories(xerces INTERFACE ${cache}/xerces-c-p1/include)
 target_compile_definitions(xerces INTERFACE XERCES_STATIC_LIBRARY)
 
 porv_import(gtest ${cache}/lib/libgtest.a)

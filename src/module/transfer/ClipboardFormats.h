@@ -3,7 +3,7 @@
 // The module's three clipboard formats, with their writers and readers. What a reader is given may come from any
 // program. Functions without an HRESULT throw `hv::orv::Exception`.
 
-#include "module/transfer/QueryConditions.h"
+#include "base/hv/orv/QueryConditions.h"
 
 struct IConfigurationNode;
 struct IRuntimeContainer;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/com/RefCounted.h"
-#include "module/transfer/QueryConditions.h"
+#include "base/hv/orv/QueryConditions.h"
 
 #include <vector>
 

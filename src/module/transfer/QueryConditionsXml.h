@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/com/Variant.h"
-#include "module/transfer/QueryConditions.h"
+#include "base/hv/orv/QueryConditions.h"
 
 /// The value as a condition carries it: what a reference refers to, and a number of any width as VT_I4 or VT_R8,
 /// the two that the XML reads back. A 64-bit integer may lose digits.

@@ -3,7 +3,7 @@
 // What a drag or a copy of a control hands over: named items that are rendered together into one data object. The
 // kinds are those of `enumTransportDataType`.
 
-#include "module/transfer/QueryConditions.h"
+#include "base/hv/orv/QueryConditions.h"
 
 #include <porvctl.h>
 #include <runtime/TransportData.h>

@@ -140,3 +140,30 @@ TEST_F(XmlParser, TypedCallbacksPassOverWhatIsNoValue)
 }
 
 } // namespace
+
+TEST_F(XmlParser, ATagOfManyAttributesGivesEachAndRefusesARepeatedName)
+{
+    constexpr int kAttributes = 300;
+    const auto tagWith = [](int repeatedFrom, int repeatedAt) {
+        String attributes;
+        for (int index = 0; index < kAttributes; ++index)
+            attributes += FormatString(L" a%d='%d'", index == repeatedAt ? repeatedFrom : index, index);
+        return L"<root><item" + attributes + L"/></root>";
+    };
+    m_item.OnStart([this](const AttributeList& attributes) {
+        for (const wchar_t* name : {L"a0", L"a99", L"a100", L"a101", L"a299"})
+            m_log += String(attributes.getValue(name)) + L" ";
+    });
+
+    EXPECT_EQ(Parse(tagWith(-1, -1)), S_OK);
+    EXPECT_EQ(m_log, L"0 99 100 101 299 [].");
+
+    // Names are compared one by one up to the hundredth, and in a table beyond.
+    const struct
+    {
+        int first;
+        int repeated;
+    } repeats[] = {{0, 1}, {0, 99}, {98, 99}, {0, 100}, {99, 100}, {0, 101}, {100, 101}, {0, 299}, {150, 250}};
+    for (const auto [first, repeated] : repeats)
+        EXPECT_EQ(Parse(tagWith(first, repeated)), E_FAIL) << first << " repeated at " << repeated;
+}

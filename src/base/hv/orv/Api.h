@@ -17,6 +17,7 @@
 // host's user-interface thread. A host that loads the module itself finds the functions under these plain names.
 
 #include "base/Win32.h"
+#include "base/hv/orv/QueryConditions.h"
 #include "base/hv/orv/Status.h"
 #include "base/hv/qar/StringBase.h"
 
@@ -26,8 +27,6 @@ struct IRuntimeContainer;
 
 namespace hv::orv
 {
-
-struct IQueryConditionList;
 
 using HelpCallback = void(__cdecl*)(int helpId, void* userData);
 

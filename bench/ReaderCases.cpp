@@ -1,0 +1,125 @@
+#include "ReaderCases.h"
+
+#include "Measuring.h"
+#include "base/com/GlobalData.h"
+#include "base/hv/orv/QueryConditions.h"
+#include "browser/control/HostedBrowser.h"
+#include "module/transfer/ClipboardFormats.h"
+#include "module/transfer/IDataObjectImpl.h"
+#include "support/HostApi.h"
+
+#include <datacache/Entity.h>
+
+#include <string>
+
+namespace
+{
+
+/// ` a0="x" a1="x" ...`, which no reader looks at.
+std::wstring UnreadAttributes(int count)
+{
+    std::wstring text;
+    for (int index = 0; index < count; ++index)
+        text += L" a" + std::to_wstring(index) + L"=\"x\"";
+    return text;
+}
+
+std::wstring Condition(int number, std::wstring_view attributes = {})
+{
+    return L"<querycondition" + std::wstring(attributes) +
+           L"><entity>Test</entity><attribute>name</attribute><operator>1</operator><value type=\"3\">" +
+           std::to_wstring(number) + L"</value></querycondition>";
+}
+
+/// Reads the conditions through the export, and gives the time and the number of conditions read.
+std::pair<double, int> ReadConditions(const std::wstring& text)
+{
+    const HostApi api;
+    int status = 0;
+    const auto dragDrop = Adopt(api.CreateDragDrop(&status));
+    const ComPtr<IDataObject> data = CreateDataObject();
+    Require(SetGlobalText(*data, GetQueryConditionsFormatEtc().cfFormat, String(text), GMEM_MOVEABLE) == S_OK,
+            "the text on the data object");
+
+    ComPtr<hv::orv::IQueryConditionList> read;
+    const double time = Time([&] { read = Adopt(dragDrop->GetQueryConditions(data.get())); });
+    Require(read != nullptr, "the conditions read");
+    return {time, read->Count()};
+}
+
+const wchar_t kStoreEntity[] = L"entity Test { id: int64  name: string  values: int32[] }\n";
+
+double LoadStore(const std::wstring& text, int instances)
+{
+    ComPtr<ToStructureDa> cache;
+    const double time = Time([&] { cache = MakeCache(text); });
+    Require(cache->GetEntityByName(L"Test")->GetInstances(0, -1).size() == static_cast<std::size_t>(instances),
+            "every instance read");
+    return time;
+}
+
+} // namespace
+
+double ReadWideQueryCondition(int attributes)
+{
+    const auto [time, count] =
+        ReadConditions(L"<queryconditions>" + Condition(1, UnreadAttributes(attributes)) + L"</queryconditions>");
+    Require(count == 1, "the one condition read");
+    return time;
+}
+
+double ReadLongQueryConditions(int conditions)
+{
+    std::wstring text = L"<queryconditions>";
+    for (int number = 0; number < conditions; ++number)
+        text += Condition(number);
+    text += L"</queryconditions>";
+    const auto [time, count] = ReadConditions(text);
+    Require(count == conditions, "every condition read");
+    return time;
+}
+
+double ReadWideUserSettings(int attributes)
+{
+    HostedBrowser browser;
+    Require(browser.Open() == S_OK, "the store open");
+    const Bstr settings(L"<TNBUserSettings" + UnreadAttributes(attributes) +
+                        L"><BrowseTree><SplitState>300</SplitState></BrowseTree></TNBUserSettings>");
+    const double time =
+        Time([&] { Require(browser.Control()->put_UserSettings(settings.get()) == S_OK, "the settings taken"); });
+    Require(Read(browser.BrowseTree(), &ITNBBrowseTree::get_SplitState) == 300, "the split of the settings");
+    return time;
+}
+
+double ReadLongStore(int instances)
+{
+    std::wstring text = kStoreEntity;
+    for (int id = 1; id <= instances; ++id)
+        text += L"Test@" + std::to_wstring(id) + L" { name = n" + std::to_wstring(id) + L"  values = [1, 2, 3] }\n";
+    return LoadStore(text, instances);
+}
+
+double ReadWideStore(int values)
+{
+    std::wstring text = kStoreEntity;
+    text += L"Test@1 { name = \"wide\"  values = [";
+    for (int value = 0; value < values; ++value)
+        text += std::to_wstring(value) + L", ";
+    return LoadStore(text + L"] }\n", 1);
+}
+
+double ReadLongFilter(int criteria)
+{
+    // Only the last criterion lets the instance through.
+    const ComPtr<ToStructureDa> cache =
+        MakeCache(L"entity Test { name: string }\nTest@1 { name = n" + std::to_wstring(criteria - 1) + L" }\n");
+    std::string text = "filters\nfilter Test {\n    name = string n0\n";
+    for (int criterion = 1; criterion < criteria; ++criterion)
+        text += "    or name = string n" + std::to_string(criterion) + "\n";
+    const TemporaryFile file(text + "}\nend\n");
+
+    const double time = Time([&] { Require(cache->LoadFilters(file.Path()) == DataCache::eOkDa, "the filter taken"); });
+    Require(cache->GetEntityByName(L"Test")->GetInstances(0, -1).size() == 1,
+            "the instance that the last criterion lets through");
+    return time;
+}

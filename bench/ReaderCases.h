@@ -1,0 +1,17 @@
+#pragma once
+
+// Readers of text that comes from outside: each reads a generated text of a given size, and checks that it has read
+// all of it. The results are milliseconds.
+
+/// `GetQueryConditions` on a condition whose start tag carries `attributes` attributes besides its own.
+double ReadWideQueryCondition(int attributes);
+/// `GetQueryConditions` on a list of `conditions` conditions.
+double ReadLongQueryConditions(int conditions);
+/// The browser's `UserSettings`, whose root carries `attributes` attributes.
+double ReadWideUserSettings(int attributes);
+/// A store of `instances` instances, each with a list of three values.
+double ReadLongStore(int instances);
+/// A store of one instance whose list holds `values` values.
+double ReadWideStore(int values);
+/// A filter file whose one filter has `criteria` criteria.
+double ReadLongFilter(int criteria);
