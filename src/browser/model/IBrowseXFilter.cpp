@@ -116,6 +116,10 @@ void CIBrowseXFilter::ClearCopies() noexcept
 {
     m_filters.clear();
     m_searchFilters.clear();
+    // Switching the filter on took them off their entities, so the next snapshot over the same store would not find
+    // them, and the next save of the filter file would leave them out.
+    if (!m_otherFilters.empty() && m_dataBase)
+        m_keptOtherFilters = {ComPtr<ToStructureDa>(m_dataBase->GetDataCache()), std::move(m_otherFilters)};
     m_otherFilters.clear();
     m_hasSnapshot = false;
 }
@@ -128,6 +132,9 @@ bool CIBrowseXFilter::TakeSnapshot()
     m_filters = CopyFiltersOf(m_config->GetListEntities());
     m_searchFilters = CopyFiltersOf(m_config->GetCurrentListEntities());
     m_otherFilters = m_dataBase ? m_dataBase->CopyEntityFilters() : EntityFilters();
+    const auto [keptFor, kept] = std::exchange(m_keptOtherFilters, {});
+    if (keptFor && m_dataBase && keptFor.get() == m_dataBase->GetDataCache())
+        m_otherFilters.insert(kept.begin(), kept.end());
     std::erase_if(m_otherFilters, [&](const auto& entry) { return m_filters.contains(entry.first); });
     m_hasSnapshot = !m_config->GetListEntities().empty();
     return true;

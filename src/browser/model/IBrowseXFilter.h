@@ -29,8 +29,11 @@ public:
     void SetDataBase(CDataBaseIF* dataBase) noexcept { m_dataBase = dataBase; }
     ITNBConfig* GetConfig() const noexcept { return m_config; }
 
-    /// Must be called before the store is closed or the list entities are forgotten.
+    /// Must be called before the store is closed or the list entities are forgotten. The filters of the entities that
+    /// are not listed are kept for the next snapshot, if it is of the same store.
     void ClearCopies() noexcept;
+    /// For a filter file that was loaded, which gives every entity its filter or none: what `ClearCopies` kept is void.
+    void ForgetKeptFilters() noexcept { m_keptOtherFilters = {}; }
     /// Takes the entities' present filters as the user's. False without a configuration.
     bool TakeSnapshot();
     /// Takes the first snapshot, which makes the filter active when a list entity has conditions.
@@ -142,6 +145,9 @@ private:
     EntityFilters m_searchFilters;
     /// Those of the entities that are not listed, as the filter file had them.
     EntityFilters m_otherFilters;
+    /// From `ClearCopies` to the next snapshot, which takes them when the store is still the same: the store and those.
+    /// Holding it keeps their entities alive.
+    std::pair<ComPtr<ToStructureDa>, EntityFilters> m_keptOtherFilters;
     /// While a dialog runs, after it loaded a file that it has not saved to: the filter file from before.
     std::optional<String> m_fileBeforeLoad;
     ToFilterDa m_searchFilter;

@@ -15,7 +15,7 @@ public:
 
     /// Escaped; empty for a node that has none.
     std::wstring NodeKeyText(const CBrowseNode& node) const;
-    /// Null when no child has that key. Case is ignored.
+    /// Null when no child has that key, which is read as `NodeKeyText` writes it. Case is ignored.
     CBrowseNode* FindChild(const CBrowseNode& parent, std::wstring_view key);
 
     /// Empty when it cannot be read.
@@ -27,13 +27,18 @@ private:
     {
         /// By their address, which is never found again.
         Address,
+        /// Those without an id by their name.
         EntityAndId,
         NameOrChannelNumber,
     };
 
     using Index = std::unordered_map<std::string, CBrowseNode*>;
 
+    /// Not yet escaped.
+    std::wstring PlainKey(const CBrowseNode& node) const;
     String InstanceKey(const CBrowseNode& node) const;
+    String IdKey(const CBrowseNode& node) const;
+    bool IsChannel(const CBrowseNode& node) const;
     Index IndexChildren(const CBrowseNode& parent) const;
 
     const ITNBConfig& m_config;

@@ -3,6 +3,15 @@
 namespace
 {
 
+struct KeyEscape
+{
+    wchar_t character;
+    std::wstring_view sequence;
+};
+
+constexpr KeyEscape kHash = {L'#', L"%23"};
+constexpr KeyEscape kPercent = {L'%', L"%25"};
+
 /// The position of the next `kOpenEntry` or `kCloseEntry`.
 std::size_t FindDelimiter(std::wstring_view text) noexcept
 {
@@ -25,12 +34,28 @@ std::wstring EscapeStateKey(std::wstring_view text)
     std::wstring key;
     for (const wchar_t unit : text)
     {
-        if (unit == L'#')
-            key += L"%23";
+        if (unit == kHash.character)
+            key += kHash.sequence;
+        else if (unit == kPercent.character)
+            key += kPercent.sequence;
         else
             key += unit;
     }
     return key;
+}
+
+std::wstring UnescapeStateKey(std::wstring_view key)
+{
+    std::wstring text;
+    while (!key.empty())
+    {
+        const KeyEscape* escape = key.starts_with(kHash.sequence)      ? &kHash
+                                  : key.starts_with(kPercent.sequence) ? &kPercent
+                                                                       : nullptr;
+        text += escape ? escape->character : key.front();
+        key.remove_prefix(escape ? escape->sequence.size() : 1);
+    }
+    return text;
 }
 
 std::vector<StateEntry> ReadStateEntries(std::wstring_view state, Pane tree)

@@ -26,8 +26,10 @@ struct StateEntry
 
 std::wstring_view StateNameOf(Pane tree) noexcept;
 
-/// A key holds no "#". Keys are compared in this form, and never turned back.
+/// A key holds no "#": it is written "%23", and "%" is written "%25", so that every key reads back as it was.
 std::wstring EscapeStateKey(std::wstring_view text);
+/// Undoes `EscapeStateKey`. Older texts wrote "#" as "%23" but left "%" as it was, so any other "%" stands for itself.
+std::wstring UnescapeStateKey(std::wstring_view key);
 
 /// The entries of one tree, each before those below it. Any text is accepted: a key that is cut off is left out.
 std::vector<StateEntry> ReadStateEntries(std::wstring_view state, Pane tree);

@@ -77,6 +77,7 @@ int CViewConnect::LoadSaveFilterFile(bool load)
     const int status = m_dataBase->LoadSaveFilters(load);
     if (load && status == eBrowserOk)
     {
+        m_filter.ForgetKeptFilters();
         m_filter.TakeSnapshot();
         m_trees.UpdateCaption();
     }

@@ -107,6 +107,14 @@ public:
         Click(ButtonOf(kRoot, 0));
     }
 
+    /// As a host does that opens the store again; the root is expanded only when asked.
+    void OpenAgain(bool expand)
+    {
+        EXPECT_EQ(Control()->OpenStore(m_store.get(), Bstr(m_definition.Path()).get()), S_OK);
+        if (expand)
+            Click(ButtonOf(kRoot, 0));
+    }
+
     void Filter(const std::function<void(const DialogUser&)>& use, int button = IDOK)
     {
         const auto dialog = ExpectUser(kFilterTitle, use, button);
@@ -212,6 +220,48 @@ TEST_F(FilterFileRoundTrip, OkWithoutAnEditKeepsWhatTheDialogCannotShowThroughAn
         ItemBrowser browser(kItemsOnly, filters);
         // Written as the dialog writes them, so that they come back byte for byte.
         ExpectKeptThroughOks(browser, FilterFile(filters), shown);
+    }
+}
+
+TEST_F(FilterFileRoundTrip, OkKeepsTheFilterOfAnEntityThatTheTreeDoesNotListWhateverTheHostDoesBetween)
+{
+    const std::string filters = "\nfilter Other {\n    name = string \"o\"\n}\n\nfilter Item {\n    i32 > int32 0\n}\n";
+    struct Between
+    {
+        const char* what;
+        std::function<void(ItemBrowser&)> act;
+        /// The items that the tree shows after the next OK: none while the root is closed.
+        const wchar_t* shown;
+    };
+    const Between kBetween[] = {
+        {"OpenStore and the expand", [](ItemBrowser& browser) { browser.OpenAgain(true); }, L"a b"},
+        {"OpenStore alone", [](ItemBrowser& browser) { browser.OpenAgain(false); }, L""},
+        {"OpenStore twice, then the expand",
+         [](ItemBrowser& browser) {
+             browser.OpenAgain(false);
+             browser.OpenAgain(true);
+         },
+         L"a b"},
+        {"Refresh", [](ItemBrowser& browser) { EXPECT_EQ(browser.Control()->RefreshAll(), S_OK); }, L"a b"},
+        {"a selection", [](ItemBrowser& browser) { Click(browser.LabelOf(1)); }, L"a b"},
+        {"filter off and on",
+         [](ItemBrowser& browser) {
+             browser.Control()->put_FilterActive(0);
+             browser.Control()->put_FilterActive(1);
+         },
+         L"a b"},
+    };
+    for (const Between& between : kBetween)
+    {
+        SCOPED_TRACE(between.what);
+        ItemBrowser browser(kItemsOnly, filters);
+        for (int round = 1; round <= 3; ++round)
+        {
+            browser.Filter([](const DialogUser&) {});
+            EXPECT_EQ(browser.file.Read(), FilterFile(filters)) << "after OK " << round;
+            EXPECT_EQ(browser.WalkRows(), round == 1 ? L"a b" : between.shown) << "after OK " << round;
+            between.act(browser);
+        }
     }
 }
 

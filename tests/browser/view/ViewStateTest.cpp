@@ -122,3 +122,18 @@ TEST_F(ViewState, NoTextHarmsTheReaders)
     EXPECT_EQ(depth, kMaxStateDepth);
     EXPECT_EQ(view->UpdateBranch(nullptr), eBrowserOk);
 }
+
+TEST_F(ViewState, EveryKeyReadsBackAsItWasAndOlderKeysAsTheyMeant)
+{
+    for (const wchar_t* text : {L"T#x", L"T%23x", L"50%", L"%25#%", L"#(#)", L""})
+    {
+        EXPECT_EQ(EscapeStateKey(text).find(L'#'), std::wstring::npos) << text;
+        EXPECT_EQ(UnescapeStateKey(EscapeStateKey(text)), text);
+    }
+    // Earlier versions wrote "#" as "%23" and left "%" alone.
+    const std::pair<const wchar_t*, const wchar_t*> kOlder[] = {
+        {L"T%23x", L"T#x"}, {L"50%", L"50%"}, {L"%2", L"%2"}, {L"%%23", L"%#"}, {L"a%2eb", L"a%2eb"}, {L"%", L"%"},
+    };
+    for (const auto& [written, meant] : kOlder)
+        EXPECT_EQ(UnescapeStateKey(written), meant) << written;
+}

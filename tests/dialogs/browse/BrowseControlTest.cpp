@@ -3,6 +3,10 @@
 #include "BrowseDialogTest.h"
 #include "support/Clipboard.h"
 
+#include "support/TestCache.h"
+
+#include <fstream>
+
 namespace
 {
 
@@ -213,3 +217,32 @@ TEST_F(BrowserLeftInTheCache, DoesNotHarmTheEndOfTheHost)
 }
 
 } // namespace
+
+TEST_F(BrowseControl, OpenBranchesWhoseNamesHoldTheEscapesComeBackFromTheSettingsFile)
+{
+    m_store = MakeStore(MakeCache(LR"(
+        entity "T#x" { id: int64  name: string  parts: ref[] (Part) }
+        entity "50%" { id: int64  name: string  parts: ref[] (Part) }
+        entity Part { id: int64  name: string  hash: ref ("T#x") inverse parts  percent: ref ("50%") inverse parts }
+        "T#x"@1 { name = a }  "50%"@1 { name = c }  Part@1 { name = p  hash = @1 }  Part@2 { name = r  percent = @1 })"));
+    m_browseFile = MakeFile(L"escapes.browse");
+    std::ofstream(m_browseFile.c_str()) << R"(schema "InstanceBrowserConfigurationVer_0_2"
+browseroot@1 { name = "T#x"  browsetype = Entity  browsechildren = @1 }
+browseroot@2 { name = "50%"  browsetype = Entity  browsechildren = @1 }
+browseelement@1 { name = parts  browsetype = RelAttribute }
+globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
+resultconfiguration@1 { resulttype = Part }
+treeconfiguration@1 { rootname = Parts }
+attriblistconfiguration@1 { listtype = Part }
+end
+)";
+    // As earlier versions wrote them, with the file's own "%25" around: "#" was "%23" and "%" stood for itself.
+    WritePrivateProfileStringW(L"Browser", L"OpenBranches", L"tree1#(root#(T%2523x 1#)#(50%25 1#)#)tree2#(#)",
+                               m_settingsFile.c_str());
+    Browse(Accept);
+    EXPECT_EQ(Setting(L"Browser", L"OpenBranches"), L"tree1#(root#(T%2523x 1#)#(50%2525 1#)#)tree2#(#)");
+
+    m_dialogs->ClearTreeNodeBrowserCache(m_store.get());
+    Browse(Accept);
+    EXPECT_EQ(Setting(L"Browser", L"OpenBranches"), L"tree1#(root#(T%2523x 1#)#(50%2525 1#)#)tree2#(#)");
+}
