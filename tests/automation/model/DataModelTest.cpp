@@ -131,6 +131,27 @@ TEST_F(DataModelWalk, ValuesCountFromOneLateBoundAndFromZeroOtherwise)
                        L"This channel was created with the type eI32. Do not type VT_BSTR values to fill it."));
 }
 
+TEST_F(DataModelWalk, AReservationThatCannotBeHonouredIsRefusedWhenItIsSet)
+{
+    const DispatchDriver force = Object(channels.Call(L"Add", L"Force", eR64));
+    EXPECT_TRUE(Succeeded(force.Put(L"Values", 1, 1.5)));
+
+    // Sixteen gigabytes of numbers: more than either target lets one channel have.
+    ASSERT_TRUE(Raised(force.Put(L"ReservedSize", LONG_MAX), 207,
+                       L"Es ist nicht genug Speicherbereich für die Anwendung vorhanden."));
+    EXPECT_EQ(force.Get(L"ReservedSize").ToLong(), 1);
+    EXPECT_TRUE(Raised(force.Put(L"Values", 300'000'000, 1), 211,
+                       L"The index 300000000 is outside the range for the property Values."));
+    EXPECT_EQ(force.Get(L"Size").ToLong(), 1);
+
+    EXPECT_TRUE(Succeeded(force.Put(L"ReservedSize", 100'000)));
+    EXPECT_TRUE(Succeeded(force.Put(L"Values", 100'000, 2.5)));
+    EXPECT_EQ(force.Get(L"Size").ToLong(), 100'000);
+    EXPECT_EQ(force.Get(L"Values", 50'000).value.vt, VT_NULL);
+    EXPECT_EQ(force.Get(L"Values", 1).value.dblVal, 1.5);
+    EXPECT_EQ(force.Get(L"Values", 100'000).value.dblVal, 2.5);
+}
+
 TEST_F(DataModelWalk, ATimeChannelTakesATimeObjectButNoOther)
 {
     const TimeStamp noon(SYSTEMTIME{.wYear = 2024, .wMonth = 3, .wDay = 4, .wHour = 12});
