@@ -43,6 +43,7 @@ std::wstring Values(const DispatchDriver& channel)
 TEST(ChannelShortage, AWriteThatFailsForWantOfMemoryAddsNoValue)
 {
     Shortage shortage;
+    long refused = 0;
     for (long number = 1;; ++number)
     {
         SCOPED_TRACE(testing::Message() << "allocation " << number);
@@ -54,10 +55,15 @@ TEST(ChannelShortage, AWriteThatFailsForWantOfMemoryAddsNoValue)
         if (written.Succeeded())
             EXPECT_EQ(channel.Get(L"Size").ToLong(), kWrittenNumber);
         else
+        {
+            ++refused;
             EXPECT_EQ(Values(channel), L"3: 10 20 30");
+        }
         if (!shortage.HasStruck())
             break;
     }
+    // The write must have needed memory more than once, or the test has shown nothing.
+    EXPECT_GT(refused, 1);
 }
 
 } // namespace
