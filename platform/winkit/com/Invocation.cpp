@@ -286,7 +286,8 @@ HRESULT Invocation::RaiseUnlisted(HRESULT status) const
     if (!m_request.exception)
         return DISP_E_EXCEPTION;
 
-    std::wstring_view words = DescribeFailure(status).message;
+    const Failure failure = DescribeFailure(status);
+    std::wstring_view words = failure.message;
     words = words.substr(0, words.find_last_not_of(L" \r\n") + 1);
     Bstr description(String(m_member.m_name) + L": " + String(words));
     Bstr source(GetApp().GetAppName());
