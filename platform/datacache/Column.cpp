@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <exception>
 #include <set>
 
 namespace DataCache
@@ -14,6 +15,9 @@ namespace
 {
 
 // Rows stand in deques, which grow without copying what they hold and without one huge block.
+
+/// The most room that a list is given ahead: no more than the 32-bit module could ever hold, on either target.
+constexpr std::size_t kMostListBytes = 0x7FFFFFFF;
 
 template <class T>
 class ScalarColumn final : public Column
@@ -98,6 +102,23 @@ public:
     {
         if (row < m_lists.size() && !m_lists[row].empty())
             m_unswept.insert(row);
+    }
+
+    bool Reserve(Row row, int count) noexcept override
+    {
+        if (static_cast<std::size_t>(count) > kMostListBytes / sizeof(T))
+            return false;
+        try
+        {
+            if (row >= m_lists.size())
+                m_lists.resize(row + 1);
+            m_lists[row].reserve(count);
+            return true;
+        }
+        catch (const std::exception&)
+        {
+            return false;
+        }
     }
 
     void Sweep() noexcept override

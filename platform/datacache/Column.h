@@ -29,6 +29,10 @@ public:
     virtual void DropRetired(Row row) = 0;
     /// Does now what has been left to the readers.
     virtual void Sweep() noexcept {}
+
+    /// Makes room for a list of `count` values, so that it can grow to that length without asking for more memory.
+    /// False when the memory cannot be had; a scalar needs no room.
+    virtual bool Reserve(Row, int) noexcept { return true; }
 };
 
 /// An attribute as one entity or one instance has it. Sub-entities share their base's definition.
@@ -59,6 +63,7 @@ public:
     void Assign(ValuesDa values) const { Splice(0, Values().count, values); }
     void Append(ValuesDa values) const { Splice(Values().count, 0, values); }
     void DropRetired() const { m_slot->column->DropRetired(m_row); }
+    bool Reserve(int count) const noexcept { return m_slot->column->Reserve(m_row, count); }
 
 private:
     const Slot* m_slot = nullptr;

@@ -176,6 +176,16 @@ cErrCodeDa ToInstDa::SetValues(AttributeKey attribute, ValuesDa values)
     return Splice(attribute, 1, CountValues(attribute), values);
 }
 
+cErrCodeDa ToInstDa::Reserve(AttributeKey attribute, int count)
+{
+    const Cell cell = FindCell(*this, attribute);
+    if (!cell)
+        return IsValid() ? eUnknownAttributeDa : eInstanceGoneDa;
+    if (count < 0)
+        return eIndexDa;
+    return cell.Reserve(count) ? eOkDa : eNoMemoryDa;
+}
+
 cErrCodeDa ToInstDa::Splice(AttributeKey attribute, int start, int removeCount, ValuesDa values)
 {
     const Cell cell = FindCell(*this, attribute);

@@ -3,6 +3,7 @@
 #include "NodeKind.h"
 #include "base/ScopeExit.h"
 #include "base/hv/orv/Exception.h"
+#include "base/hv/orv/StoreNames.h"
 
 #include <storage/ConfigurationTree.h>
 
@@ -125,8 +126,7 @@ private:
         const NodePtr type = tree.FindStoreType(storeType);
         if (!type)
             ThrowException(storeType + L" is unknown", eStatusUnknownStoreType);
-        if (name.empty())
-            ThrowException(L"a data store needs a name", eStatusInvalidArgument);
+        RequireDataStoreName(name);
 
         NodePtr definition = tree.FindStoreDefinition(name);
         if (!definition)

@@ -27,6 +27,7 @@ const DispatchTable& CPropertiesInt::GetDispatchTable() const
             .Raises(DISP_E_TYPEMISMATCH, IDS_BAD_PROPERTY_TYPE, &TypeOfArgument<1>)
             .Raises(E_NOTIMPL, IDS_NOT_LOADED)
             .Raises(E_POINTER, IDS_BAD_ARGUMENT_TEXT, L"NULL", L"Name", L"Add")
+            .Raises(E_INVALIDARG, IDS_BAD_PROPERTY_NAME, Argument(0))
             .Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
         ItemRow(2, &IProperties::Item),
         RemoveRow(3, &IProperties::Remove, E_UNEXPECTED),

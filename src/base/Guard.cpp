@@ -21,15 +21,6 @@ Failure Describe(HRESULT result, int status, const Unit* text) noexcept
     return failure;
 }
 
-Failure Describe(HRESULT result) noexcept
-{
-    Failure failure{result, result == E_OUTOFMEMORY ? hv::orv::eStatusOutOfMemory : hv::orv::eStatusFailed, {}};
-    if (!FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, result, 0, failure.message,
-                        std::size(failure.message), nullptr))
-        wsprintfW(failure.message, L"Error 0x%08lX", result);
-    return failure;
-}
-
 HRESULT ToHResult(hv::orv::com::cErrCode code) noexcept
 {
     switch (code)
@@ -62,6 +53,15 @@ HRESULT ToHResult(const hv::orv::Exception& exception) noexcept
 
 } // namespace
 
+Failure DescribeFailure(HRESULT result) noexcept
+{
+    Failure failure{result, result == E_OUTOFMEMORY ? hv::orv::eStatusOutOfMemory : hv::orv::eStatusFailed, {}};
+    if (!FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, result, 0, failure.message,
+                        std::size(failure.message), nullptr))
+        wsprintfW(failure.message, L"Error 0x%08lX", result);
+    return failure;
+}
+
 Failure CurrentFailure() noexcept
 {
     try
@@ -70,7 +70,7 @@ Failure CurrentFailure() noexcept
     }
     catch (const HResultError& error)
     {
-        return Describe(error.result);
+        return DescribeFailure(error.result);
     }
     catch (const hv::orv::Exception& exception)
     {
@@ -78,15 +78,15 @@ Failure CurrentFailure() noexcept
     }
     catch (hv::orv::com::cErrCode code)
     {
-        return Describe(ToHResult(code));
+        return DescribeFailure(ToHResult(code));
     }
     catch (DataCache::cErrCodeDa code)
     {
-        return Describe(code == DataCache::eNoMemoryDa ? E_OUTOFMEMORY : E_UNEXPECTED);
+        return DescribeFailure(code == DataCache::eNoMemoryDa ? E_OUTOFMEMORY : E_UNEXPECTED);
     }
     catch (const std::bad_alloc&)
     {
-        return Describe(E_OUTOFMEMORY);
+        return DescribeFailure(E_OUTOFMEMORY);
     }
     catch (const std::exception& exception)
     {
@@ -94,6 +94,6 @@ Failure CurrentFailure() noexcept
     }
     catch (...)
     {
-        return Describe(E_UNEXPECTED);
+        return DescribeFailure(E_UNEXPECTED);
     }
 }

@@ -19,6 +19,8 @@ struct Failure
 
 /// Only to be called inside a `catch` block.
 Failure CurrentFailure() noexcept;
+/// The system's words for `result`, or its number where the system has none.
+Failure DescribeFailure(HRESULT result) noexcept;
 
 /// The body of a COM method. `body` returns an HRESULT, or nothing for S_OK.
 template <class Body>

@@ -1,6 +1,7 @@
 #include "dialogs/DialogServices.h"
 
 #include "base/hv/orv/Exception.h"
+#include "base/hv/orv/StoreNames.h"
 #include "dialogs/ToGetPassword.h"
 #include "dialogs/ToSourceDialog.h"
 #include "dialogs/ToSourceOpenDialog.h"
@@ -147,6 +148,8 @@ void LoadDataStoreParameterImpl(const String& name, String& storeType, String& p
 
 void SaveDataStoreParameterImpl(const String& name, const String& storeType, const String& parameters)
 {
+    // Refused before anything changes: an entry of another store type would otherwise be gone.
+    RequireDataStoreName(name);
     const String value(StripUnsavedPassword(parameters));
     PlgCfg::iSourceManager& manager = lyt::PluginConfig();
     if (const std::unique_ptr<PlgCfg::iSource> entry = manager.FindByName(name))

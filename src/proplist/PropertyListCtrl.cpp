@@ -56,7 +56,9 @@ const DispatchTable& CPropertyListCtrl::GetDispatchTable() const
                 .Raises(DISP_E_TYPEMISMATCH, IDS_BAD_PROPERTY_VALUE, L"Element", L"Element")
                 .PassesFailures(),
             Getter(4, L"UserSettings", &Self::get_UserSettings).Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
-            Setter(4, L"UserSettings", &Self::put_UserSettings).Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
+            Setter(4, L"UserSettings", &Self::put_UserSettings)
+                .Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY)
+                .Raises(E_FAIL, IDS_BAD_PROPERTY_TEXT, Argument(0), L"UserSettings"),
             Getter(5, L"UseDisplayNames", &Self::get_UseDisplayNames).AsBoolean(),
             Setter(5, L"UseDisplayNames", &Self::put_UseDisplayNames).AsBoolean(),
             Getter(6, L"EnableDragDrop", &Self::get_EnableDragDrop).AsBoolean(),

@@ -4,6 +4,7 @@
 #include <orvcontrols.h>
 
 using namespace hv::orv;
+using namespace std::literals;
 
 namespace
 {
@@ -149,6 +150,29 @@ TEST_F(ParameterDialogs, SaveEveryParameterButAnUnsavedPassword)
     EXPECT_EQ(Load(L"Lab"), L"CSV: <filename>a.csv</filename>");
     Load(L"Nobody");
     EXPECT_EQ(TakeStatus(), -4125);
+}
+
+TEST_F(ParameterDialogs, RefuseToSaveANameThatTheConfigurationWouldNotGiveBack)
+{
+    Save(L"Kept", L"CSV", L"<filename>k.csv</filename>");
+    const std::wstring before = m_configuration.ReadFile();
+    for (const std::wstring_view name : {L"s\xD800"sv, L"s\xDBFF"sv, L"s\xDC00t"sv, L"s\xFFFF"sv, L"s\xFFFE"sv,
+                                         L"bell\a"sv, L"nul\0end"sv, L"a;b"sv, L"a/b"sv, L"[end]"sv, L""sv})
+    {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+        Save(String(name), L"CSV", L"<filename>x.csv</filename>");
+        EXPECT_EQ(TakeStatus(), -1007);
+        Load(String(name));
+        EXPECT_EQ(TakeStatus(), -4125);
+    }
+    EXPECT_EQ(m_configuration.ReadFile(), before);
+
+    // Neither a whole pair nor tab, line feed and carriage return are refused.
+    const String paired = L"s\xD83D\xDE00\t\r\n";
+    Save(paired, L"CSV", L"<filename>p.csv</filename>");
+    EXPECT_EQ(TakeStatus(), 0);
+    EXPECT_EQ(Load(paired), L"CSV: <filename>p.csv</filename>");
+    EXPECT_EQ(TakeStatus(), 0);
 }
 
 TEST_F(ParameterDialogs, AskForAPasswordOnlyWhenOneIsMissing)

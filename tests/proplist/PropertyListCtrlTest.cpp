@@ -89,11 +89,12 @@ TEST_F(PropertyListCtrl, AnObjectThatCannotBeShownFailsAndChangesNothing)
     EXPECT_EQ(Query<IDataCacheInstance>(shown), m_instance);
 }
 
-TEST_F(PropertyListCtrl, BadSettingsFailOnlyThroughTheDualInterface)
+TEST_F(PropertyListCtrl, BadSettingsAreRefusedOnBothWays)
 {
     EXPECT_EQ(m_list->put_UserSettings(nullptr), E_POINTER);
     EXPECT_EQ(m_list->put_UserSettings(Bstr(L"<broken").get()), E_FAIL);
-    EXPECT_TRUE(Succeeded(m_host.Dispatch().Put(L"UserSettings", L"<broken")));
+    EXPECT_TRUE(Raised(m_host.Dispatch().Put(L"UserSettings", L"<broken"), 209,
+                       L"The text <broken is not a valid value for the property UserSettings."));
 }
 
 TEST_F(PropertyListCtrl, TheHostFillsOrSuppressesTheContextMenu)

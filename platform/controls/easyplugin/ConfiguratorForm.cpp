@@ -1,6 +1,7 @@
 #include "easyplugin/ConfiguratorForm.h"
 
 #include "base/Guard.h"
+#include "base/hv/orv/StoreNames.h"
 #include "base/hv/qar/osdep/Path.h"
 #include "easyplugin/Ids.h"
 
@@ -55,7 +56,8 @@ bool CConfiguratorForm::TakeName()
 
     m_importlet.name = BlankEx(m_importlet.name);
     Exchange(false);
-    if (!hv::qar::osdep::IsPlainFileName(m_importlet.name))
+    // The name is that of the Importlet's folder too.
+    if (!hv::qar::osdep::IsPlainFileName(m_importlet.name) || !IsStorableName(m_importlet.name))
         return Refuse(IDC_CONFIGURATOR_NAME, LoadText(IDS_CONFIGURATOR_BAD_NAME));
     if (EasyImportlet::IsNameTaken(m_importlet.name))
     {

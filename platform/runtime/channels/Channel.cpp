@@ -93,13 +93,15 @@ public:
     HRESULT SetValue(long index, const VARIANT& value) noexcept override
     {
         return GuardHResult([&] {
-            RequireArgument(index >= 0 && (index <= Size() || index < ReservedSize()));
+            const long size = Size();
+            RequireArgument(index >= 0 && (index <= size || index < ReservedSize()));
             const Scalar converted(value, ValueType());
-            const Scalar filler = Scalar::Filler(ValueType());
+            // The values up to the new one are written at once, so that a write that fails adds none of them.
             Model().Edit([&] {
-                while (Size() < index)
-                    Check(Data().AddVal(kValues, filler));
-                Check(Data().SetVal(kValues, converted, index + 1));
+                if (index < size)
+                    Check(Data().SetVal(kValues, converted, index + 1));
+                else
+                    Scalar::Filler(ValueType()).AppendAfterCopies(Data(), kValues, index - size, converted);
             });
         });
     }
@@ -116,6 +118,9 @@ public:
     {
         return GuardHResult([&] {
             RequireArgument(size >= Size());
+            // Room for all of them now: a reservation that the memory cannot hold is refused here, not at a later
+            // write.
+            Check(Data().Reserve(kValues, size));
             Model().ReservedSize(Data()) = size;
         });
     }

@@ -2,6 +2,7 @@
 
 #include "base/ScopeExit.h"
 #include "base/Win32.h"
+#include "base/hv/orv/StoreNames.h"
 #include "base/hv/qar/osdep/FileNameParts.h"
 #include "base/hv/qar/osdep/Path.h"
 
@@ -76,7 +77,7 @@ String ChildText(const Element& parent, std::wstring_view name)
 
 void CheckPlainName(const String& name)
 {
-    if (!hv::qar::osdep::IsPlainFileName(name))
+    if (!hv::qar::osdep::IsPlainFileName(name) || !IsStorableName(name))
         throw Refusal{L"\"" + name + L"\" is not a valid name for an Importlet or its file."};
 }
 
@@ -199,8 +200,11 @@ RegInfo ReadDocument(const Element& root)
     {
         info.storeDefinitions.push_back(
             {element->getAttribute(L"name"), ChildText(*element, L"storetype"), ChildText(*element, L"parameter")});
-        if (info.storeDefinitions.back().name.empty())
+        const String& name = info.storeDefinitions.back().name;
+        if (name.empty())
             throw Refusal{L"One of its data stores has no name."};
+        if (!IsValidDataStoreName(name))
+            throw Refusal{L"\"" + name + L"\" is not a valid name for a data store."};
     }
     if (info.storeTypes.empty() && info.storeDefinitions.empty())
         throw Refusal{L"It holds nothing to register."};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 using namespace DataCache;
 using namespace hv::orv;
@@ -175,6 +176,17 @@ Scalar Scalar::Filler(cValTypDa type)
         filler.m_value.emplace<T>(ToConvertDa::IsNoValue(Marker<T>()) ? Marker<T>() : T());
     });
     return filler;
+}
+
+void Scalar::AppendAfterCopies(ToInstDa& instance, const wchar_t* attribute, long count, const Scalar& last) const
+{
+    std::visit(
+        [&]<class T>(const T& filler) {
+            std::vector<T> run(count, filler);
+            run.push_back(std::get<T>(last.m_value));
+            Check(instance.AddVal(attribute, ValuesDa(run)));
+        },
+        m_value);
 }
 
 Scalar::operator ValuesDa() const

@@ -38,6 +38,10 @@ public:
 
     operator DataCache::ValuesDa() const;
 
+    /// Appends `count` copies of this value and then `last`, which has the same type, to the list `attribute` in one
+    /// change: when it fails, the list is as it was.
+    void AppendAfterCopies(ToInstDa& instance, const wchar_t* attribute, long count, const Scalar& last) const;
+
 private:
     Scalar() = default;
 

@@ -96,6 +96,11 @@ DispatchMember Method(DISPID id, const wchar_t* name, const DispatchTarget& memb
 
 DispatchTable::DispatchTable(std::initializer_list<DispatchMember> members) : m_members(members) {}
 
+DispatchTable::DispatchTable(std::initializer_list<DispatchMember> members, std::initializer_list<CommonFailure> common)
+    : m_members(members), m_common(common)
+{
+}
+
 DispatchTable::DispatchTable(const DispatchTable& base, std::initializer_list<DispatchMember> members)
     : m_base(&base), m_members(members)
 {
@@ -122,4 +127,12 @@ const DispatchMember* DispatchTable::Find(DISPID id, bool writing) const noexcep
             return &member;
     }
     return m_base ? m_base->Find(id, writing) : nullptr;
+}
+
+const CommonFailure* DispatchTable::FindCommon(HRESULT result) const noexcept
+{
+    const auto found = std::ranges::find(m_common, result, &CommonFailure::result);
+    if (found != m_common.end())
+        return &*found;
+    return m_base ? m_base->FindCommon(result) : nullptr;
 }

@@ -69,11 +69,13 @@ HRESULT Invocation::Run(CCmdTarget& object, DISPID id, const InvokeRequest& requ
     if (parameters.cNamedArgs != 0 && !namesNewValue)
         return DISP_E_NONAMEDARGS;
 
-    return Invocation(object, *member, request).Call();
+    return Invocation(object, table, *member, request).Call();
 }
 
-Invocation::Invocation(CCmdTarget& object, const DispatchMember& member, const InvokeRequest& request)
+Invocation::Invocation(CCmdTarget& object, const DispatchTable& table, const DispatchMember& member,
+                       const InvokeRequest& request)
     : m_object(object),
+      m_table(table),
       m_member(member),
       m_request(request),
       m_parameters(member.m_target.GetParameters()),
@@ -103,6 +105,9 @@ HRESULT Invocation::Call()
         return Raise(*message);
     if ((FAILED(status) && m_member.m_passesFailures) || (status == E_OUTOFMEMORY && !m_member.m_returnsStatus))
         return status;
+    // A failure read as success would leave a script working on with an empty result.
+    if (FAILED(status) && !m_member.m_returnsStatus)
+        return RaiseUnlisted(status);
 
     WriteBackVariables();
     Variant result = TakeResult(status);
@@ -270,6 +275,26 @@ HRESULT Invocation::Raise(const DispatchMember::Message& message) const
         .bstrSource = source.detach(),
         .bstrDescription = description.detach(),
         .dwHelpContext = m_member.m_hasHelpContext && message.arguments.empty() ? message.id : 0,
+    };
+    return DISP_E_EXCEPTION;
+}
+
+HRESULT Invocation::RaiseUnlisted(HRESULT status) const
+{
+    if (const CommonFailure* common = m_table.FindCommon(status))
+        return Raise({status, common->message, {MessageArgument(m_member.m_name)}});
+    if (!m_request.exception)
+        return DISP_E_EXCEPTION;
+
+    const Failure failure = DescribeFailure(status);
+    std::wstring_view words = failure.message;
+    words = words.substr(0, words.find_last_not_of(L" \r\n") + 1);
+    Bstr description(String(m_member.m_name) + L": " + String(words));
+    Bstr source(GetApp().GetAppName());
+    *m_request.exception = {
+        .bstrSource = source.detach(),
+        .bstrDescription = description.detach(),
+        .scode = status,
     };
     return DISP_E_EXCEPTION;
 }

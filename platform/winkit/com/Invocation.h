@@ -22,7 +22,8 @@ public:
     static HRESULT Run(CCmdTarget& object, DISPID id, const InvokeRequest& request);
 
 private:
-    Invocation(CCmdTarget& object, const DispatchMember& member, const InvokeRequest& request);
+    Invocation(CCmdTarget& object, const DispatchTable& table, const DispatchMember& member,
+               const InvokeRequest& request);
 
     HRESULT Call();
     HRESULT CheckArgumentCount() const noexcept;
@@ -39,8 +40,10 @@ private:
 
     const DispatchMember::Message* FindMessage(HRESULT status) const noexcept;
     HRESULT Raise(const DispatchMember::Message& message) const;
+    HRESULT RaiseUnlisted(HRESULT status) const;
 
     CCmdTarget& m_object;
+    const DispatchTable& m_table;
     const DispatchMember& m_member;
     const InvokeRequest& m_request;
     std::span<const DispatchParameter> m_parameters;

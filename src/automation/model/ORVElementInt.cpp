@@ -11,23 +11,26 @@ namespace
 
 const DispatchTable& ElementTable()
 {
-    static const DispatchTable table{
-        Getter(100, L"Instance", &IORVElement::get_Instance).Raises(E_NOTIMPL, IDS_NOT_IMPLEMENTED, L"Instance"),
-        OptionalRow(101, L"Path", &IORVElement::get_Path),
-        Method(102, L"IsKindOf", &IORVElement::IsKindOf).AsBoolean().Raises(E_PENDING, IDS_TIMED_OUT, L"IsKindOf"),
-        Getter(103, L"Properties", &IORVElement::get_Properties)
-            .Raises(E_PENDING, IDS_TIMED_OUT, L"Properties")
-            .Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
-        Getter(104, L"Name", &IORVElement::get_Name).Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
-        Setter(104, L"Name", &IORVElement::put_Name)
-            .Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY)
-            .Raises(E_ACCESSDENIED, IDS_CHANNEL_NAME_FIXED)
-            .Raises(E_NOTIMPL, IDS_NOT_LOADED)
-            .Raises(E_POINTER, IDS_BAD_PROPERTY_TEXT, L"NULL", L"Name"),
-        TransportDataRow(105, &IORVElement::get_TransportDataCollection),
-        Getter(106, L"Children", &IORVElement::get_Children).Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
-        OptionalRow(107, L"Type", &IORVElement::get_Type),
-    };
+    // A group or channel that has left its collection answers E_HANDLE to every member.
+    static const DispatchTable table(
+        {
+            Getter(100, L"Instance", &IORVElement::get_Instance).Raises(E_NOTIMPL, IDS_NOT_IMPLEMENTED, L"Instance"),
+            OptionalRow(101, L"Path", &IORVElement::get_Path),
+            Method(102, L"IsKindOf", &IORVElement::IsKindOf).AsBoolean().Raises(E_PENDING, IDS_TIMED_OUT, L"IsKindOf"),
+            Getter(103, L"Properties", &IORVElement::get_Properties)
+                .Raises(E_PENDING, IDS_TIMED_OUT, L"Properties")
+                .Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
+            Getter(104, L"Name", &IORVElement::get_Name).Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
+            Setter(104, L"Name", &IORVElement::put_Name)
+                .Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY)
+                .Raises(E_ACCESSDENIED, IDS_CHANNEL_NAME_FIXED)
+                .Raises(E_NOTIMPL, IDS_NOT_LOADED)
+                .Raises(E_POINTER, IDS_BAD_PROPERTY_TEXT, L"NULL", L"Name"),
+            TransportDataRow(105, &IORVElement::get_TransportDataCollection),
+            Getter(106, L"Children", &IORVElement::get_Children).Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
+            OptionalRow(107, L"Type", &IORVElement::get_Type),
+        },
+        {{E_HANDLE, IDS_OBJECT_REMOVED}});
     return table;
 }
 

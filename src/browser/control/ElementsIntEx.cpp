@@ -1,6 +1,7 @@
 #include "browser/control/ElementsIntEx.h"
 
 #include "browser/control/ElementIntEx.h"
+#include "resources/automation/Ids.h"
 
 HRESULT CElementsIntEx::Item(long index, IORVElement** element) noexcept
 {
@@ -25,7 +26,7 @@ HRESULT CElementsIntEx::get_Count(long* count) noexcept
 const DispatchTable& CElementsIntEx::GetDispatchTable() const
 {
     static const DispatchTable table{
-        Method(2, L"Item", &IORVElements::Item),
+        Method(2, L"Item", &IORVElements::Item).Raises(E_FAIL, IDS_NO_SUCH_ITEM, Argument(0)),
         Method(3, L"Remove", &IORVElements::Remove).PassesFailures(),
         Getter(4, L"Count", &IORVElements::get_Count),
     };

@@ -1,5 +1,7 @@
 #include "framework/xml/XmlEscape.h"
 
+#include "base/hv/qar/StorableText.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -18,27 +20,6 @@ constexpr Entity kEntities[] = {{L'<', L"&lt;"},   {L'>', L"&gt;"},   {L'&', L"&
                                 {L'\r', L"&#xD;"}, {L'\n', L"&#xA;"}, {L'\t', L"&#x9;"}};
 
 constexpr std::size_t kEscapeDigits = 4;
-
-bool IsHighSurrogate(wchar_t unit) noexcept
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(wchar_t unit) noexcept
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-/// Whether the unit at the start of `text` may stand in XML as it is, or as a character reference.
-bool IsHoldable(std::wstring_view text) noexcept
-{
-    const wchar_t unit = text.front();
-    if (unit < 0x20)
-        return unit == L'\t' || unit == L'\n' || unit == L'\r';
-    if (IsHighSurrogate(unit))
-        return text.size() > 1 && IsLowSurrogate(text[1]);
-    return !IsLowSurrogate(unit) && unit != 0xFFFE && unit != 0xFFFF;
-}
 
 int HexValue(wchar_t digit) noexcept
 {
@@ -118,25 +99,14 @@ std::wstring EscapeUnholdable(std::wstring_view text)
     while (!text.empty())
     {
         const wchar_t unit = text.front();
-        const std::size_t length = IsHighSurrogate(unit) && IsHoldable(text) ? 2 : 1;
-        if (unit != kUnitEscape && IsHoldable(text))
-            escaped += text.substr(0, length);
+        const std::size_t holdable = StorableLength(text);
+        if (unit != kUnitEscape && holdable > 0)
+            escaped += text.substr(0, holdable);
         else
             escaped += EscapeOf(unit);
-        text.remove_prefix(length);
+        text.remove_prefix(std::max<std::size_t>(holdable, 1));
     }
     return escaped;
-}
-
-bool IsWhollyHoldable(std::wstring_view text) noexcept
-{
-    for (; !text.empty(); text.remove_prefix(IsHighSurrogate(text.front()) ? 2 : 1))
-    {
-        // A high surrogate passes only with its partner, so the step of two stays inside the text.
-        if (!IsHoldable(text))
-            return false;
-    }
-    return true;
 }
 
 std::wstring UnescapeUnholdable(std::wstring_view text)

@@ -18,5 +18,3 @@ inline constexpr wchar_t kUnitEscape = L'\uE000';
 std::wstring EscapeUnholdable(std::wstring_view text);
 /// The reverse. An escape character that four hexadecimal digits do not follow stays as it is.
 std::wstring UnescapeUnholdable(std::wstring_view text);
-/// Whether `text` needs no such escape, the escape character aside: whether XML can hold every unit of it.
-bool IsWhollyHoldable(std::wstring_view text) noexcept;

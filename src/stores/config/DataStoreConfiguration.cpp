@@ -92,6 +92,7 @@ ComPtr<IConfigurationNode> FindStoreDefinition(IConfiguration& configuration, co
 
 ComPtr<IConfigurationNode> AddStoreDefinition(IConfigurationNode& storeType, const String& name)
 {
+    RequireDataStoreName(name);
     ComPtr<IConfigurationNode> definition = storeType.AppendChild(L"storedefinitions");
     definition->SetText(L"name", name);
     definition->SetText(L"parameter", {});
@@ -112,9 +113,7 @@ void RemoveStoreDefinition(IConfigurationNode& definition)
 
 void RenameStoreDefinition(IConfigurationNode& definition, const String& name)
 {
-    if (name.empty() || !IsValidDataStoreName(name))
-        ThrowException(L"not a name for a data store", eStatusInvalidArgument);
-
+    RequireDataStoreName(name);
     ChangeUnderLock(definition, kStoreDefinition, [&](IConfiguration& configuration) {
         const ComPtr<IConfigurationNode> bearer = FindStoreDefinition(configuration, name);
         if (bearer && bearer.get() != &definition)

@@ -21,7 +21,7 @@ ConfigurationNodes ListNodes(IConfiguration& configuration, const String& path);
 ComPtr<IConfigurationNode> FindStoreType(IConfiguration& configuration, const String& name);
 ComPtr<IConfigurationNode> FindStoreDefinition(IConfiguration& configuration, const String& name);
 
-/// Stores a new definition with an empty parameter text.
+/// Stores a new definition with an empty parameter text. Refuses a name that is empty or not valid.
 ComPtr<IConfigurationNode> AddStoreDefinition(IConfigurationNode& storeType, const String& name);
 
 // These hold the configuration's lock, and fail for a node that another program has removed or renamed meanwhile.

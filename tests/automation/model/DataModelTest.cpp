@@ -131,6 +131,27 @@ TEST_F(DataModelWalk, ValuesCountFromOneLateBoundAndFromZeroOtherwise)
                        L"This channel was created with the type eI32. Do not type VT_BSTR values to fill it."));
 }
 
+TEST_F(DataModelWalk, AReservationThatCannotBeHonouredIsRefusedWhenItIsSet)
+{
+    const DispatchDriver force = Object(channels.Call(L"Add", L"Force", eR64));
+    EXPECT_TRUE(Succeeded(force.Put(L"Values", 1, 1.5)));
+
+    // Sixteen gigabytes of numbers: more than either target lets one channel have.
+    ASSERT_TRUE(Raised(force.Put(L"ReservedSize", LONG_MAX), 207,
+                       L"Es ist nicht genug Speicherbereich für die Anwendung vorhanden."));
+    EXPECT_EQ(force.Get(L"ReservedSize").ToLong(), 1);
+    EXPECT_TRUE(Raised(force.Put(L"Values", 300'000'000, 1), 211,
+                       L"The index 300000000 is outside the range for the property Values."));
+    EXPECT_EQ(force.Get(L"Size").ToLong(), 1);
+
+    EXPECT_TRUE(Succeeded(force.Put(L"ReservedSize", 100'000)));
+    EXPECT_TRUE(Succeeded(force.Put(L"Values", 100'000, 2.5)));
+    EXPECT_EQ(force.Get(L"Size").ToLong(), 100'000);
+    EXPECT_EQ(force.Get(L"Values", 50'000).value.vt, VT_NULL);
+    EXPECT_EQ(force.Get(L"Values", 1).value.dblVal, 1.5);
+    EXPECT_EQ(force.Get(L"Values", 100'000).value.dblVal, 2.5);
+}
+
 TEST_F(DataModelWalk, ATimeChannelTakesATimeObjectButNoOther)
 {
     const TimeStamp noon(SYSTEMTIME{.wYear = 2024, .wMonth = 3, .wDay = 4, .wHour = 12});
@@ -165,6 +186,31 @@ TEST_F(DataModelWalk, NullArgumentsAreRefusedOrReadAsEmpty)
     EXPECT_EQ(channel->IsKindOf(nullptr, &answer), S_OK);
     EXPECT_FALSE(answer);
     EXPECT_EQ(dualChannels->AddImplicitChannel(nullptr, Variant(0), Variant(1), 2, eI32, addedChannel.put()), S_OK);
+}
+
+TEST_F(DataModelWalk, ARemovedGroupAndItsChannelsRaiseWhatTheDualInterfaceAnswers)
+{
+    const DispatchDriver added = Object(groups.Call(L"Add", L"Passing"));
+    const DispatchDriver force = Object(Object(added.Get(L"Channels")).Call(L"Add", L"Force", 10));
+    EXPECT_TRUE(Raised(Object(added.Get(L"Properties")).Call(L"Add", L"", 1), 291,
+                       L"The name \"\" is not a valid name for a property: Add cannot make it."));
+    EXPECT_TRUE(Succeeded(groups.Call(L"Remove", L"Passing")));
+
+    BSTR name = nullptr;
+    EXPECT_EQ(Query<IChannel>(force.get())->get_Name(&name), E_HANDLE);
+    const auto removed = [](const wchar_t* member) {
+        return L"This object has been removed from its collection: " + std::wstring(member) +
+               L" cannot be used any more.";
+    };
+    const std::pair<DispatchResult, const wchar_t*> calls[] = {
+        {force.Get(L"Name"), L"Name"},           {force.Get(L"Size"), L"Size"},
+        {force.Get(L"DataType"), L"DataType"},   {force.Get(L"Values", 1), L"Values"},
+        {force.Put(L"Values", 1, 2), L"Values"}, {force.Get(L"ChannelGroup"), L"ChannelGroup"},
+        {added.Get(L"Name"), L"Name"},           {added.Get(L"Channels"), L"Channels"},
+        {added.Put(L"Name", L"Back"), L"Name"},
+    };
+    for (const auto& [result, member] : calls)
+        EXPECT_TRUE(Raised(result, 292, removed(member))) << testing::PrintToString(std::wstring(member));
 }
 
 TEST_F(DataModelWalk, ChildrenAreSortedAndLimitedButNotChanged)
@@ -240,6 +286,53 @@ TEST(DataModelScript, BuildsAndRemovesGroupsAndChannels)
     )"),
               (ScriptOutput{"3 30 True", "50 3 7 2", "Results/Load", "Results/Steps", "Steps", "0 2",
                             "The value 99 is not a valid value for the argument DataType of the method Add."}));
+}
+
+TEST(DataModelScript, HearsOfRemovedObjectsAndOfANamelessProperty)
+{
+    const std::string path = hv::qar::NarrowString(SourcePath(L"examples\\data\\sample.store")).c_str();
+    EXPECT_EQ(RunScript("path = \"" + path + R"("
+        Set store = CreateObject("PORV.DataModel.1").OpenSimplifiedStore(CreateObject("ORV.Runtime.1").OpenStore(path))
+        Set groups = store.Children.Item(1).ChannelGroups
+        Set group = groups.Add("Passing")
+        Set channel = group.Channels.Add("Force", 10)
+        channel.Values(1) = 5
+
+        On Error Resume Next
+        Set property = group.Properties.Add("", 1)
+        WScript.Echo Err.Description & " " & CStr(group.Properties.Exists(""))
+        Err.Clear
+
+        groups.Remove "Passing"
+        Sub Tell
+            WScript.Echo Err.Description
+            Err.Clear
+        End Sub
+        value = channel.Name
+        Tell
+        value = channel.Size
+        Tell
+        value = channel.Values(1)
+        Tell
+        Set owner = channel.ChannelGroup
+        Tell
+        Set kept = group.Channels
+        Tell
+        channel.Values(2) = 1
+        Tell
+        value = group.Name
+        Tell
+    )"),
+              (ScriptOutput{
+                  "The name \"\" is not a valid name for a property: Add cannot make it. False",
+                  "This object has been removed from its collection: Name cannot be used any more.",
+                  "This object has been removed from its collection: Size cannot be used any more.",
+                  "This object has been removed from its collection: Values cannot be used any more.",
+                  "This object has been removed from its collection: ChannelGroup cannot be used any more.",
+                  "This object has been removed from its collection: Channels cannot be used any more.",
+                  "This object has been removed from its collection: Values cannot be used any more.",
+                  "This object has been removed from its collection: Name cannot be used any more.",
+              }));
 }
 
 TEST(DataModelScript, TheExampleWalksTheSampleStore)

@@ -45,9 +45,16 @@ protected:
     using Messages = std::map<HRESULT, Message>;
 
     /// Makes the implementation fail in every way: the listed failures raise their messages, lack of memory is
-    /// passed on where it has none, and all others are dropped.
+    /// passed on where it has none, and every other failure is raised as it is, in the system's words.
+    enum class Unlisted
+    {
+        Raised,
+        /// By a member whose result is its status.
+        Returned,
+    };
+
     void Expect(const std::function<DispatchResult()>& call, const Messages& messages,
-                std::source_location where = std::source_location::current())
+                std::source_location where = std::source_location::current(), Unlisted unlisted = Unlisted::Raised)
     {
         for (const HRESULT failure : {E_NOTIMPL, E_OUTOFMEMORY, E_ACCESSDENIED, E_POINTER, E_PENDING, E_INVALIDARG,
                                       E_HANDLE, DISP_E_TYPEMISMATCH, E_FAIL})
@@ -56,8 +63,12 @@ protected:
             impl->result = collection->result = failure;
             if (const auto found = messages.find(failure); found != messages.end())
                 EXPECT_TRUE(Raised(call(), found->second.code, found->second.text));
+            else if (unlisted == Unlisted::Returned)
+                EXPECT_EQ(call().value.scode, failure);
+            else if (failure == E_OUTOFMEMORY)
+                EXPECT_EQ(call().status, failure);
             else
-                EXPECT_EQ(call().status, failure == E_OUTOFMEMORY ? failure : S_OK);
+                EXPECT_TRUE(RaisedAsItIs(call(), failure));
         }
     }
 
@@ -65,6 +76,30 @@ protected:
                      std::source_location where = std::source_location::current())
     {
         Expect([&] { return object.Get(name); }, messages, where);
+    }
+
+    /// Every member of an element, a group or a channel says so when the object has left its collection.
+    static Messages WhenRemoved(const wchar_t* name, Messages messages)
+    {
+        messages.insert({E_HANDLE,
+                         {292, L"This object has been removed from its collection: " + std::wstring(name) +
+                                   L" cannot be used any more."}});
+        return messages;
+    }
+
+    void ExpectOfElement(const DispatchDriver& object, const wchar_t* name, const Messages& messages,
+                         std::source_location where = std::source_location::current())
+    {
+        ExpectOfGet(object, name, WhenRemoved(name, messages), where);
+    }
+
+    static testing::AssertionResult RaisedAsItIs(const DispatchResult& result, HRESULT failure)
+    {
+        if (result.status == DISP_E_EXCEPTION && result.error == failure && result.code == 0 &&
+            result.description.size() > 2)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << std::hex << "answered " << result.status << ", raised " << result.error
+                                           << ' ' << testing::PrintToString(result.description);
     }
 
     Messages Optional(const wchar_t* name) const
@@ -102,22 +137,25 @@ TEST_F(ModelFailures, OfEveryElement)
 {
     for (const DispatchDriver& any : {element, root, group, channel, implicitChannel})
     {
-        ExpectOfGet(any, L"Instance", {{E_NOTIMPL, {245, L"Instance is not implemented."}}});
-        ExpectOfGet(any, L"Path", Optional(L"Path"));
-        ExpectOfGet(any, L"Type", Optional(L"Type"));
-        ExpectOfGet(any, L"Properties", {{E_PENDING, {241, L"The operation Properties was timed out."}}, outOfMemory});
-        ExpectOfGet(any, L"Name", {outOfMemory});
-        ExpectOfGet(any, L"Children", {outOfMemory});
-        ExpectOfGet(any, L"TransportDataCollection", transportData);
+        ExpectOfElement(any, L"Instance", {{E_NOTIMPL, {245, L"Instance is not implemented."}}});
+        ExpectOfElement(any, L"Path", Optional(L"Path"));
+        ExpectOfElement(any, L"Type", Optional(L"Type"));
+        ExpectOfElement(any, L"Properties",
+                        {{E_PENDING, {241, L"The operation Properties was timed out."}}, outOfMemory});
+        ExpectOfElement(any, L"Name", {outOfMemory});
+        ExpectOfElement(any, L"Children", {outOfMemory});
+        ExpectOfElement(any, L"TransportDataCollection", transportData);
         Expect([&] { return any.Call(L"IsKindOf", L"x"); },
-               {{E_PENDING, {241, L"The operation IsKindOf was timed out."}}});
-        Expect(
-            [&] { return any.Put(L"Name", L"x"); },
-            {outOfMemory,
-             notLoaded,
-             {E_ACCESSDENIED,
-              {210, L"The DirectAccessChannel has already been added to a ChannelGroup. You cannot change its name."}},
-             {E_POINTER, {209, L"The text NULL is not a valid value for the property Name."}}});
+               WhenRemoved(L"IsKindOf", {{E_PENDING, {241, L"The operation IsKindOf was timed out."}}}));
+        Expect([&] { return any.Put(L"Name", L"x"); },
+               WhenRemoved(
+                   L"Name",
+                   {outOfMemory,
+                    notLoaded,
+                    {E_ACCESSDENIED,
+                     {210, L"The DirectAccessChannel has already been added to a ChannelGroup. You cannot change its "
+                           L"name."}},
+                    {E_POINTER, {209, L"The text NULL is not a valid value for the property Name."}}}));
     }
 }
 
@@ -126,9 +164,9 @@ TEST_F(ModelFailures, OfStoreRootAndGroup)
     const DispatchDriver store(MakeObject<CORVSimplifiedStoreInt>(impl.get()));
     ExpectOfGet(store, L"Children", {outOfMemory});
     ExpectOfGet(store, L"PluginName", Optional(L"PluginName"));
-    ExpectOfGet(root, L"ChannelGroups", {outOfMemory});
-    ExpectOfGet(group, L"Root", Optional(L"Root"));
-    ExpectOfGet(group, L"Channels", Optional(L"Channels"));
+    ExpectOfElement(root, L"ChannelGroups", {outOfMemory});
+    ExpectOfElement(group, L"Root", Optional(L"Root"));
+    ExpectOfElement(group, L"Channels", Optional(L"Channels"));
 }
 
 TEST_F(ModelFailures, OfChannels)
@@ -141,25 +179,31 @@ TEST_F(ModelFailures, OfChannels)
 
     for (const DispatchDriver& any : {channel, implicitChannel})
     {
-        ExpectOfGet(any, L"DataType", {notLoaded});
-        ExpectOfGet(any, L"ChannelGroup", Optional(L"ChannelGroup"));
+        ExpectOfElement(any, L"DataType", {notLoaded});
+        ExpectOfElement(any, L"ChannelGroup", Optional(L"ChannelGroup"));
     }
-    ExpectOfGet(channel, L"Size", {notLoaded});
-    ExpectOfGet(channel, L"ReservedSize", {notLoaded});
-    Expect([&] { return channel.Get(L"Values", 7); }, {notLoaded, outOfMemory, wrongIndex});
-    Expect([&] { return channel.Put(L"Values", 7, L"x"); }, {notLoaded, outOfMemory, wrongIndex, wrongType});
-    Expect([&] { return channel.Put(L"ReservedSize", -2); },
-           {notLoaded,
-            outOfMemory,
-            {E_INVALIDARG,
-             {208, L"The value -2 is outside the valid range of arguments for the property ReservedSize."}}});
+    ExpectOfElement(channel, L"Size", {notLoaded});
+    ExpectOfElement(channel, L"ReservedSize", {notLoaded});
+    Expect([&] { return channel.Get(L"Values", 7); }, WhenRemoved(L"Values", {notLoaded, outOfMemory, wrongIndex}));
+    Expect([&] { return channel.Put(L"Values", 7, L"x"); },
+           WhenRemoved(L"Values", {notLoaded, outOfMemory, wrongIndex, wrongType}));
+    Expect(
+        [&] { return channel.Put(L"ReservedSize", -2); },
+        WhenRemoved(L"ReservedSize",
+                    {notLoaded,
+                     outOfMemory,
+                     {E_INVALIDARG,
+                      {208, L"The value -2 is outside the valid range of arguments for the property ReservedSize."}}}));
 
     for (const wchar_t* name : {L"Size", L"StartValue", L"Increment"})
-        ExpectOfGet(implicitChannel, name, {});
+        ExpectOfElement(implicitChannel, name, {});
     Expect([&] { return implicitChannel.Put(L"Size", -3); },
-           {outOfMemory,
-            {E_INVALIDARG, {208, L"The value -3 is outside the valid range of arguments for the property Size."}}});
-    Expect([&] { return implicitChannel.Put(L"Increment", L"x"); }, {outOfMemory, wrongType});
+           WhenRemoved(L"Size",
+                       {outOfMemory,
+                        {E_INVALIDARG,
+                         {208, L"The value -3 is outside the valid range of arguments for the property Size."}}}));
+    Expect([&] { return implicitChannel.Put(L"Increment", L"x"); },
+           WhenRemoved(L"Increment", {outOfMemory, wrongType}));
 }
 
 TEST_F(ModelFailures, AStartValueFailsOnlyByAnException)
@@ -183,8 +227,10 @@ TEST_F(ModelFailures, AStartValueFailsOnlyByAnException)
         if (code == eErrTypeMismatch)
             EXPECT_TRUE(Raised(lateBound, 221,
                                L"This channel was created with the type eR64. Do not type VT_BSTR values to fill it."));
+        else if (code == eErrOutOfMemory)
+            EXPECT_EQ(lateBound.status, E_OUTOFMEMORY);
         else
-            EXPECT_EQ(lateBound.status, code == eErrOutOfMemory ? E_OUTOFMEMORY : S_OK);
+            EXPECT_TRUE(RaisedAsItIs(lateBound, E_UNEXPECTED));
     }
 }
 
@@ -215,7 +261,8 @@ TEST_F(ModelFailures, OfCollections)
                 notLoaded,
                 {DISP_E_TYPEMISMATCH, {214, L"The argument passed to Remove must be either a string or an integer."}},
                 {E_ACCESSDENIED, {220, L"The property x is a read-only property."}},
-                {E_INVALIDARG, {215, L"The index x does not correspond to an element of the collection."}}});
+                {E_INVALIDARG, {215, L"The index x does not correspond to an element of the collection."}}},
+               std::source_location::current(), Unlisted::Returned);
         collection->thrown = hv::orv::com::eErrAccessDenied;
         EXPECT_TRUE(Raised(named.Call(L"RemoveAll"), 228,
                            L"One or more of the DirectAccessChannels have been added to a ChannelGroup.  Do not call "

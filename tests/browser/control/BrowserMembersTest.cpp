@@ -702,12 +702,16 @@ TEST(BrowserScript, OpensTheSampleStore)
         browser.ShowSearchList = False
         browser.MarkType = browser.SelectType
         WScript.Echo tree.RootName, tree.MaxData, browser.ShowSearchList, browser.AttributeList.Caption
-        WScript.Echo browser.SelectedElements.Count, CStr(browser.MarkedElements.Item(1) Is Nothing)
+        On Error Resume Next
+        Set first = browser.MarkedElements.Item(1)
+        WScript.Echo browser.SelectedElements.Count, Err.Description
+        On Error GoTo 0
 
         Set browser = Nothing
         WScript.Echo tree.MaxData
     )");
-    EXPECT_EQ(output, (ScriptOutput{"1 160 1501", "0 0", "Test bench archive 25 0 Measurements", "0 True", "25"}));
+    EXPECT_EQ(output, (ScriptOutput{"1 160 1501", "0 0", "Test bench archive 25 0 Measurements",
+                                    "0 The index 1 does not correspond to an element of the collection.", "25"}));
 }
 
 } // namespace

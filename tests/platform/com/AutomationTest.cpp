@@ -45,7 +45,7 @@ TEST_F(Automation, ServesAScript)
                                     "No item 9 among the 3 of List."}));
 }
 
-TEST_F(Automation, TurnsListedFailuresIntoMessagesAndDropsTheOthers)
+TEST_F(Automation, TurnsListedFailuresIntoMessagesAndRaisesTheOthersAsTheyAre)
 {
     const DispatchDriver list = NewList();
 
@@ -57,7 +57,12 @@ TEST_F(Automation, TurnsListedFailuresIntoMessagesAndDropsTheOthers)
     EXPECT_TRUE(Raised(formatted, IDS_SAMPLE_BAD_INDEX, L"No item -1 among the 0 of List."));
     EXPECT_EQ(formatted.helpContext, 0u);
 
-    EXPECT_TRUE(Succeeded(list.Put(L"Item", -1, 0)));
+    // The words after the member's name are the system's.
+    const DispatchResult unlisted = list.Put(L"Item", -1, 0);
+    EXPECT_EQ(unlisted.status, DISP_E_EXCEPTION);
+    EXPECT_EQ(unlisted.error, E_INVALIDARG);
+    EXPECT_EQ(unlisted.code, 0);
+    EXPECT_TRUE(unlisted.description.view().starts_with(L"Item: ")) << testing::PrintToString(unlisted.description);
 }
 
 TEST_F(Automation, RefusesCallsThatDoNotFit)

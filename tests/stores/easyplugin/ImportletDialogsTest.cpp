@@ -108,8 +108,11 @@ TEST_F(ImportletDialogs, MakesAnImportletOnceItsFieldsAreRight)
 {
     const std::wstring before = m_configuration.ReadFile();
     const auto use = [&](HWND dialog) {
-        for (const auto& [name, problem] :
-             {std::pair{L"", L"Enter a name"}, {L"..\\up", L"Enter a name"}, {L"csv", L"already exists"}})
+        for (const auto& [name, problem] : {std::pair{L"", L"Enter a name"},
+                                            {L"..\\up", L"Enter a name"},
+                                            {L"Bob\xFFFF", L"Enter a name"},
+                                            {L"Bob\xDC00", L"Enter a name"},
+                                            {L"csv", L"already exists"}})
         {
             Fill('N', name);
             PressKey(VK_RETURN);

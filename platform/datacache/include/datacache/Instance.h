@@ -90,6 +90,9 @@ public:
     [[nodiscard]] Status AddVal(AttributeKey attribute, DataCache::ValuesDa values);
     /// Replaces all values; `{}` leaves the attribute without a value.
     [[nodiscard]] Status SetValues(AttributeKey attribute, DataCache::ValuesDa values);
+    /// Makes room for `count` values of a list, so that it can grow to that length without running out of memory;
+    /// `eNoMemoryDa` when there is not enough, or when they would take more than 2 GiB. Values stay as they are.
+    [[nodiscard]] Status Reserve(AttributeKey attribute, int count);
 
 private:
     friend DataCache::InstanceTable;

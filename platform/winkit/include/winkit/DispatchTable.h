@@ -64,8 +64,17 @@ private:
 /// The call's argument at `index` (from 0) as text; empty when it has no text form.
 MessageArgument Argument(unsigned index) noexcept;
 
-/// One row of a dispatch table. A failure that the row does not mention is dropped: the caller gets success and an
-/// empty result. Lack of memory alone is never dropped.
+/// A failure that every member of a table, and of the tables built on it, raises unless its own row names it. The
+/// message may have one "%s", which the member's name fills.
+struct CommonFailure
+{
+    HRESULT result;
+    UINT message;
+};
+
+/// One row of a dispatch table. A failure that neither the row nor its table mentions still reaches the caller, as a
+/// dispatch exception that carries the failure and the system's words for it; only a member that returns its status
+/// hands failures back as its result.
 class DispatchMember
 {
 public:
@@ -155,6 +164,7 @@ class DispatchTable
 {
 public:
     DispatchTable(std::initializer_list<DispatchMember> members = {});
+    DispatchTable(std::initializer_list<DispatchMember> members, std::initializer_list<CommonFailure> common);
     DispatchTable(const DispatchTable& base, std::initializer_list<DispatchMember> members);
     DispatchTable(const DispatchTable&) = delete;
     ~DispatchTable();
@@ -165,7 +175,11 @@ public:
     /// The row that writes (or else reads or calls) the member `id`, or null.
     const DispatchMember* Find(DISPID id, bool writing) const noexcept;
 
+    /// This table's or its bases' common failure for `result`, or null.
+    const CommonFailure* FindCommon(HRESULT result) const noexcept;
+
 private:
     const DispatchTable* m_base = nullptr;
     std::vector<DispatchMember> m_members;
+    std::vector<CommonFailure> m_common;
 };
