@@ -665,6 +665,11 @@ TEST_F(Exports, AHostsDateTravelsAsATimeOrNotAtAll)
     host->Add(0, Of(VT_DATE, [](auto& v) { v.date = 45000.5; }));
     host->Add(0, Of(VT_BYREF | VT_DATE, [&](auto& v) { v.pdate = &referred; }));
     host->Add(0, Of(VT_DATE, [](auto& v) { v.date = 2958465 + 86399.0 / 86400; }));
+    // Before the epoch the time of day counts forward: each of these is a moment of 30 December 1899, which reads
+    // back as the date after the epoch that names it.
+    host->Add(0, Of(VT_DATE, [](auto& v) { v.date = -0.5; }));
+    host->Add(0, Of(VT_DATE, [](auto& v) { v.date = -0.25; }));
+    host->Add(0, Of(VT_DATE, [](auto& v) { v.date = -1.0 / 86400; }));
     const auto conditions =
         Adopt(m_dragDrop->GetQueryConditions(Adopt(m_dragDrop->PutQueryConditions(host.get(), nullptr)).get()));
     std::vector<std::pair<VARTYPE, double>> read;
@@ -675,8 +680,12 @@ TEST_F(Exports, AHostsDateTravelsAsATimeOrNotAtAll)
         const DispatchResult date = DispatchDriver(value.vt == VT_DISPATCH ? value.pdispVal : nullptr).Get(10);
         read.emplace_back(value.vt, date.value.vt == VT_DATE ? date.value.date : -1e9);
     }
-    EXPECT_EQ(read, (std::vector<std::pair<VARTYPE, double>>{
-                        {VT_DISPATCH, 45000.5}, {VT_DISPATCH, -1.25}, {VT_DISPATCH, 2958465 + 86399.0 / 86400}}));
+    EXPECT_EQ(read, (std::vector<std::pair<VARTYPE, double>>{{VT_DISPATCH, 45000.5},
+                                                             {VT_DISPATCH, -1.25},
+                                                             {VT_DISPATCH, 2958465 + 86399.0 / 86400},
+                                                             {VT_DISPATCH, 0.5},
+                                                             {VT_DISPATCH, 0.25},
+                                                             {VT_DISPATCH, 1.0 / 86400}}));
 
     // A date that the 23 digits of a time do not give back, and references to nothing.
     const VARIANT refused[] = {
@@ -686,6 +695,7 @@ TEST_F(Exports, AHostsDateTravelsAsATimeOrNotAtAll)
         Of(VT_DATE, [](auto& v) { v.date = -700000; }),
         Of(VT_DATE, [](auto& v) { v.date = 3e6; }),
         Of(VT_DATE, [](auto& v) { v.date = 45000.5 + 0.25 / 86400; }),
+        Of(VT_DATE, [](auto& v) { v.date = -0.5 - 0.25 / 86400; }),
         Of(VT_BYREF | VT_I4, [](auto& v) { v.plVal = nullptr; }),
         Of(VT_BYREF | VT_VARIANT, [](auto& v) { v.pvarVal = nullptr; }),
         Of(VT_BYREF | VT_BSTR, [](auto& v) { v.pbstrVal = nullptr; }),

@@ -128,8 +128,17 @@ bool KeepsItsDigits(const VARIANT& value) noexcept
     return magnitude == 0 || std::bit_width(magnitude) - std::countr_zero(magnitude) <= kSignificantBits;
 }
 
-/// Whether a date is the same after it was written as the text of a time and read back, which keeps whole seconds of
-/// the years 0 to 9999. Dates of the same second that were summed in other ways may differ in their last bits.
+/// The days since the epoch as a line, where an automation date counts its time of day forward also before the epoch:
+/// -1.25 is six in the morning of the day before, and -0.5 is noon of the epoch's day, as 0.5 is.
+double MomentOf(DATE date) noexcept
+{
+    const double wholeDays = std::trunc(date);
+    return date < 0 ? wholeDays + (wholeDays - date) : date;
+}
+
+/// Whether a date stands for the same moment after it was written as the text of a time and read back, which keeps
+/// whole seconds of the years 0 to 9999. Dates of the same second that were summed in other ways may differ in their
+/// last bits.
 bool KeepsItsTime(const VARIANT& value) noexcept
 {
     if (value.vt != VT_DATE)
@@ -140,8 +149,9 @@ bool KeepsItsTime(const VARIANT& value) noexcept
     time.SetDate(value.date);
     char text[TimeStamp::kTextLength + 1];
     time.Format(TimeStamp::kTextLength, text);
-    const DATE back = TimeStamp(text).ToDate();
-    return std::abs(back - value.date) <= 4 * DBL_EPSILON * std::max(1.0, std::abs(value.date));
+    const double given = MomentOf(value.date);
+    const double back = MomentOf(TimeStamp(text).ToDate());
+    return std::abs(back - given) <= 4 * DBL_EPSILON * std::max(1.0, std::abs(given));
 }
 
 /// E_INVALIDARG when the value would not read back as `ConditionValue` gives it: a double that is not finite has no
