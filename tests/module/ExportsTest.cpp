@@ -367,15 +367,24 @@ TEST_F(Exports, DataObjectsTakeNoMediumWhoseHandleHoldsNothing)
 namespace
 {
 
-/// A host's stream that cannot be cloned.
+/// A host's stream that cannot be cloned, and may fail to read, or to move.
 class LoneStream final : public ComObject<IStream>
 {
 public:
-    explicit LoneStream(ComPtr<IStream> stream) : m_stream(std::move(stream)) {}
+    enum class Fault
+    {
+        None,
+        Read,
+        Seek,
+    };
+
+    explicit LoneStream(ComPtr<IStream> stream, Fault fault = Fault::None) : m_stream(std::move(stream)), m_fault(fault)
+    {
+    }
 
     HRESULT STDMETHODCALLTYPE Read(void* data, ULONG size, ULONG* read) override
     {
-        return m_stream->Read(data, size, read);
+        return m_fault == Fault::Read ? STG_E_READFAULT : m_stream->Read(data, size, read);
     }
     HRESULT STDMETHODCALLTYPE Write(const void* data, ULONG size, ULONG* written) override
     {
@@ -383,13 +392,13 @@ public:
     }
     HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) override
     {
-        return m_stream->Seek(move, origin, position);
+        return m_fault == Fault::Seek ? STG_E_SEEKERROR : m_stream->Seek(move, origin, position);
     }
     HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER size) override { return m_stream->SetSize(size); }
     HRESULT STDMETHODCALLTYPE CopyTo(IStream* target, ULARGE_INTEGER size, ULARGE_INTEGER* read,
                                      ULARGE_INTEGER* written) override
     {
-        return m_stream->CopyTo(target, size, read, written);
+        return m_fault == Fault::Read ? STG_E_READFAULT : m_stream->CopyTo(target, size, read, written);
     }
     HRESULT STDMETHODCALLTYPE Commit(DWORD flags) override { return m_stream->Commit(flags); }
     HRESULT STDMETHODCALLTYPE Revert() override { return E_NOTIMPL; }
@@ -409,6 +418,7 @@ private:
     }
 
     ComPtr<IStream> m_stream;
+    Fault m_fault;
 };
 
 /// A stream that holds `content` and stands at its end.
@@ -468,6 +478,108 @@ TEST_F(Exports, DataObjectsGiveEachReaderAStreamOfItsOwnFromItsStart)
                     EXPECT_EQ(read.pstm->Write("CHANGED", 7, nullptr), S_OK);
                 }
                 EXPECT_EQ(PositionOf(*stream), 7u);
+            }
+        }
+    }
+}
+
+TEST_F(Exports, DataObjectsRefuseAtOnceWhatTheyCouldNotHandOut)
+{
+    const ComPtr<IStream> unreadable = MakeObject<LoneStream>(StreamWith("content"), LoneStream::Fault::Read);
+    const ComPtr<IStream> unmovable = MakeObject<LoneStream>(StreamWith("content"), LoneStream::Fault::Seek);
+    const std::pair<const char*, std::function<STGMEDIUM()>> media[] = {
+        {"a stream that cannot be read",
+         [&] {
+             return STGMEDIUM{TYMED_ISTREAM, {.pstm = unreadable.get()}};
+         }},
+        {"a stream that cannot be moved",
+         [&] {
+             return STGMEDIUM{TYMED_ISTREAM, {.pstm = unmovable.get()}};
+         }},
+        {"a file without a name",
+         [] {
+             const auto name = static_cast<LPOLESTR>(CoTaskMemAlloc(sizeof(wchar_t)));
+             *name = L'\0';
+             return STGMEDIUM{TYMED_FILE, {.lpszFileName = name}};
+         }},
+    };
+    int cases = 0;
+    for (const auto& [source, dataObject] : DataObjects())
+    {
+        for (const auto& [what, make] : media)
+        {
+            for (const BOOL release : {FALSE, TRUE})
+            {
+                SCOPED_TRACE(testing::Message() << source << ", " << what << ", release " << release);
+                STGMEDIUM medium = make();
+                const bool isStream = medium.tymed == TYMED_ISTREAM;
+                if (isStream && release)
+                    medium.pstm->AddRef();
+                const ULONG references = isStream ? ReferencesTo(medium.pstm) : 0;
+                // A format of its own, so that what an earlier case left cannot answer for this one.
+                FORMATETC format{static_cast<CLIPFORMAT>(CF_PRIVATEFIRST + 5 + ++cases), nullptr, DVASPECT_CONTENT, -1,
+                                 medium.tymed};
+
+                const HRESULT result = dataObject->SetData(&format, &medium, release);
+                EXPECT_TRUE(FAILED(result)) << "SetData answered 0x" << std::hex << result;
+                StgMedium read;
+                EXPECT_EQ(dataObject->GetData(&format, read.put()), DV_E_FORMATETC);
+                if (SUCCEEDED(result) && release)
+                    continue;
+
+                // Refused, the medium is still the caller's.
+                if (isStream)
+                {
+                    EXPECT_EQ(ReferencesTo(medium.pstm), references);
+                    if (release)
+                        medium.pstm->Release();
+                }
+                else
+                    CoTaskMemFree(medium.lpszFileName);
+            }
+        }
+    }
+}
+
+TEST_F(Exports, DataObjectsHandOutTheMetafilePictureThatTheyTake)
+{
+    for (const auto& [source, dataObject] : DataObjects())
+    {
+        for (const BOOL release : {FALSE, TRUE})
+        {
+            SCOPED_TRACE(testing::Message() << source << ", release " << release);
+            // A line in a picture 2 by 3 centimetres large.
+            const HDC drawing = CreateMetaFileW(nullptr);
+            MoveToEx(drawing, 0, 0, nullptr);
+            LineTo(drawing, 100, 50);
+            const HMETAFILE metafile = CloseMetaFile(drawing);
+            std::vector<BYTE> bits(GetMetaFileBitsEx(metafile, 0, nullptr));
+            ASSERT_FALSE(bits.empty());
+            GetMetaFileBitsEx(metafile, static_cast<UINT>(bits.size()), bits.data());
+            const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(METAFILEPICT));
+            *static_cast<METAFILEPICT*>(GlobalLock(block)) = {MM_ANISOTROPIC, 2000, 3000, metafile};
+            GlobalUnlock(block);
+
+            STGMEDIUM medium{TYMED_MFPICT, {.hMetaFilePict = block}};
+            FORMATETC format{CF_METAFILEPICT, nullptr, DVASPECT_CONTENT, -1, TYMED_MFPICT};
+            const HRESULT result = dataObject->SetData(&format, &medium, release);
+            if (!release || FAILED(result))
+                ReleaseStgMedium(&medium);
+            ASSERT_EQ(result, S_OK);
+
+            for (int reader = 1; reader <= 2; ++reader)
+            {
+                StgMedium read;
+                ASSERT_EQ(dataObject->GetData(&format, read.put()), S_OK) << "reader " << reader;
+                ASSERT_EQ(read.tymed, static_cast<DWORD>(TYMED_MFPICT));
+                const LockedGlobal locked(read.hMetaFilePict);
+                ASSERT_GE(locked.bytes().size(), sizeof(METAFILEPICT));
+                METAFILEPICT picture{};
+                std::memcpy(&picture, locked.bytes().data(), sizeof picture);
+                EXPECT_EQ(std::tuple(picture.mm, picture.xExt, picture.yExt), std::tuple(MM_ANISOTROPIC, 2000, 3000));
+                std::vector<BYTE> readBits(GetMetaFileBitsEx(picture.hMF, 0, nullptr));
+                GetMetaFileBitsEx(picture.hMF, static_cast<UINT>(readBits.size()), readBits.data());
+                EXPECT_EQ(readBits, bits);
             }
         }
     }
