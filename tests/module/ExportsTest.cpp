@@ -654,12 +654,17 @@ class HostConditions final : public ComObject<IQueryConditionList>
 public:
     struct Condition final : ComObject<IQueryCondition>
     {
-        Condition(int code, const VARIANT& given) : operatorCode(code), value(given) {}
+        Condition(String entityName, String attributeName, int code, const VARIANT& given)
+            : entity(std::move(entityName)), attribute(std::move(attributeName)), operatorCode(code), value(given)
+        {
+        }
+        String entity;
+        String attribute;
         int operatorCode;
         VARIANT value;
 
-        String STDMETHODCALLTYPE GetEntity() override { return L"Test"; }
-        String STDMETHODCALLTYPE GetAttribute() override { return L"value"; }
+        String STDMETHODCALLTYPE GetEntity() override { return entity; }
+        String STDMETHODCALLTYPE GetAttribute() override { return attribute; }
         int STDMETHODCALLTYPE GetOperator() noexcept override { return operatorCode; }
         /// As given: a reference stays one, which the caller's clearing leaves alone.
         VARIANT STDMETHODCALLTYPE GetValue() noexcept override
@@ -674,9 +679,11 @@ public:
         }
     };
 
-    void Add(int operatorCode, const VARIANT& value)
+    void Add(int operatorCode, const VARIANT& value) { Add(L"Test", L"value", operatorCode, value); }
+
+    void Add(const String& entity, const String& attribute, int operatorCode, const VARIANT& value)
     {
-        m_conditions.push_back(MakeObject<Condition>(operatorCode, value));
+        m_conditions.push_back(MakeObject<Condition>(entity, attribute, operatorCode, value));
     }
 
     int STDMETHODCALLTYPE Count() noexcept override { return static_cast<int>(m_conditions.size()); }
@@ -757,15 +764,27 @@ TEST_F(Exports, QueryConditionsComeBackAsTheHostGaveThemOrNotAtAll)
                    v.pdblVal = &nan;
                })},
     };
-    for (const auto& [operatorCode, value] : refused)
-    {
-        SCOPED_TRACE(testing::Message() << "operator " << operatorCode << ", type " << value.vt);
+    // Each after a condition that travels, so that the whole list is refused for one of them.
+    const auto expectRefused = [&](const String& entity, const String& attribute, int operatorCode,
+                                   const VARIANT& value) {
         const auto one = MakeObject<HostConditions>();
         one->Add(0, Of(VT_BSTR, [](auto& v) { v.bstrVal = nullptr; }));
-        one->Add(operatorCode, value);
+        one->Add(entity, attribute, operatorCode, value);
         const ComPtr<IDataObject> given = CreateDataObject();
         EXPECT_EQ(StatusOf([&] { m_dragDrop->PutQueryConditions(one.get(), given.get()); }), -1010);
         EXPECT_FALSE(m_dragDrop->ContainsQueryConditions(given.get()));
+    };
+    for (const auto& [operatorCode, value] : refused)
+    {
+        SCOPED_TRACE(testing::Message() << "operator " << operatorCode << ", type " << value.vt);
+        expectRefused(L"Test", L"value", operatorCode, value);
+    }
+    // The reader drops a condition without a name, so it would not come back.
+    const std::pair<const wchar_t*, const wchar_t*> unnamed[] = {{L"", L"value"}, {L"Test", L""}, {L"", L""}};
+    for (const auto& [entity, attribute] : unnamed)
+    {
+        SCOPED_TRACE(testing::Message() << "entity \"" << entity << "\", attribute \"" << attribute << "\"");
+        expectRefused(entity, attribute, 0, Of(VT_I4, [](auto& v) { v.lVal = 1; }));
     }
     SysFreeString(text);
 }
