@@ -97,3 +97,22 @@ Failure CurrentFailure() noexcept
         return Describe(E_UNEXPECTED);
     }
 }
+
+void RethrowAsModuleException()
+{
+    try
+    {
+        throw;
+    }
+    catch (const hv::orv::Exception&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        const Failure failure = CurrentFailure();
+        if (failure.status == hv::orv::eStatusOutOfMemory)
+            throw hv::orv::Exception(L"out of memory", failure.status);
+        throw hv::orv::Exception(failure.message, failure.status);
+    }
+}

@@ -4,6 +4,7 @@
 #include "base/hv/orv/InstallPaths.h"
 #include "main/TempFolder.h"
 #include "main/Text.h"
+#include "module/lifetimes/Shortage.h"
 #include "module/transfer/ClipboardFormats.h"
 #include "module/transfer/IDataObjectImpl.h"
 #include "module/transfer/QueryConditionListImpl.h"
@@ -839,6 +840,75 @@ TEST_F(Exports, AHostsDateTravelsAsATimeOrNotAtAll)
         const ComPtr<IDataObject> given = CreateDataObject();
         EXPECT_EQ(StatusOf([&] { m_dragDrop->PutQueryConditions(one.get(), given.get()); }), -1010);
         EXPECT_FALSE(m_dragDrop->ContainsQueryConditions(given.get()));
+    }
+}
+
+TEST_F(Exports, TellOfRunningOutOfMemoryAsTheirOwnException)
+{
+    /// A host's list whose end never comes.
+    class Endless final : public ComObject<IQueryConditionList>
+    {
+    public:
+        int STDMETHODCALLTYPE Count() noexcept override { return 1; }
+        IQueryCondition* STDMETHODCALLTYPE Next() noexcept override { return Item(0); }
+        IQueryCondition* STDMETHODCALLTYPE Item(unsigned) noexcept override
+        {
+            return MakeObject<HostConditions::Condition>(L"Test", L"value", 0, Variant(1).detach()).detach();
+        }
+        void STDMETHODCALLTYPE Reset() noexcept override {}
+
+    private:
+        void* FindInterface(REFIID iid) noexcept override
+        {
+            return iid == __uuidof(IQueryConditionList) ? static_cast<IQueryConditionList*>(this) : nullptr;
+        }
+    };
+    const auto endless = MakeObject<Endless>();
+    const ComPtr<IDataObject> given = CreateDataObject();
+    const String name = L"no such store";
+    String storeType, parameters;
+    // What each answers when memory does not run out; the list without an end has no such answer.
+    const std::tuple<const char*, int, std::function<void()>> operations[] = {
+        {"PutQueryConditions with no end", -800,
+         [&] { Adopt(m_dragDrop->PutQueryConditions(endless.get(), given.get())); }},
+        {"PutQueryConditions", 0, [&] { Adopt(m_dragDrop->PutQueryConditions(MakeConditions().get(), given.get())); }},
+        {"GetQueryConditions", 0, [&] { Adopt(m_dragDrop->GetQueryConditions(given.get())); }},
+        {"GetDataObject", 0, [&] { m_dragDrop->GetDataObject(m_instance.get(), given.get()); }},
+        {"GetPersistentKey", 0, [&] { m_dragDrop->GetPersistentKey(given.get()); }},
+        {"LoadDataStoreParameter", -4125, [&] { m_dialogs->LoadDataStoreParameter(name, storeType, parameters); }},
+        {"porvDragDropGetPersistentKey", 0,
+         [&] {
+             int status = 0;
+             delete m_api.GetPersistentKey(m_dragDrop.get(), given.get(), &status);
+             if (status < 0)
+                 throw hv::orv::Exception(L"", status);
+         }},
+    };
+    Shortage shortage;
+    for (const auto& [what, usual, operation] : operations)
+    {
+        // Memory runs out at one allocation of the module after the other.
+        for (long number = 1; number < 100000; number = number < 200 ? number + 1 : number * 2)
+        {
+            SCOPED_TRACE(testing::Message() << what << ", allocation " << number << " refused");
+            int status = 0;
+            shortage.Begin(number, Shortage::Kind::Passing);
+            try
+            {
+                operation();
+            }
+            catch (const hv::orv::Exception& exception)
+            {
+                status = exception.GetCode();
+            }
+            shortage.End();
+            if (!shortage.HasStruck())
+                break;
+            if (status != -800)
+            {
+                EXPECT_EQ(status, usual) << Shortage::Describe();
+            }
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
+#include <new>
 
 namespace hv::orv
 {
@@ -62,7 +63,8 @@ public:
         m_type = VT_EMPTY;
     }
 
-    HRESULT Convert(Variant& value) const noexcept
+    // Throws when memory runs out while the plain text is made, for the reader's caller to hear of it.
+    HRESULT Convert(Variant& value) const
     {
         return std::in_range<VARTYPE>(m_type) ? TextToVariant(static_cast<VARTYPE>(m_type), GetPlainText(), value)
                                               : E_NOTIMPL;
@@ -223,9 +225,12 @@ ComPtr<hv::orv::IQueryConditionList> PortableQueryConditions(hv::orv::IQueryCond
         Variant given;
         *given.put() = condition->GetValue();
         Variant value;
-        if (FAILED(hv::orv::PortableValue(given, value)) ||
-            FAILED(portable->AddCondition(condition->GetEntity(), condition->GetAttribute(), condition->GetOperator(),
-                                          value)))
+        const HRESULT converted = hv::orv::PortableValue(given, value);
+        // Running out of memory says nothing of the value, and must not be taken for a value that cannot travel.
+        if (converted == E_OUTOFMEMORY)
+            throw std::bad_alloc();
+        if (FAILED(converted) || FAILED(portable->AddCondition(condition->GetEntity(), condition->GetAttribute(),
+                                                               condition->GetOperator(), value)))
             return nullptr;
     }
     return portable;
