@@ -912,6 +912,44 @@ TEST_F(Exports, TellOfRunningOutOfMemoryAsTheirOwnException)
     }
 }
 
+TEST_F(Exports, NumbersFromAnotherProgramsConditionsAreTheirOwnOrNone)
+{
+    // Type 3 is a 32-bit integer, type 5 a double; "1" stands for no value, written as VT_NULL.
+    const std::pair<const wchar_t*, const wchar_t*> values[] = {
+        {L"<value type='5'>NaN</value>", L"1:"},
+        {L"<value type='5'>INF</value>", L"1:"},
+        {L"<value type='5'>-INF</value>", L"1:"},
+        {L"<value type='5'>1e999</value>", L"1:"},
+        {L"<value type='5'>-2.5e3</value>", L"5:-2500"},
+        {L"<value type='3'>99999999999</value>", L"1:"},
+        {L"<value type='3'>-99999999999</value>", L"1:"},
+        {L"<value type='3'>2147483648</value>", L"1:"},
+        {L"<value type='3'>99999999999999999999999999</value>", L"1:"},
+        {L"<value type='3'>2147483647</value>", L"3:2147483647"},
+        {L"<value type='3'>-2147483648</value>", L"3:-2147483648"},
+        {L"<value type='3'> 42 apples</value>", L"3:42"},
+    };
+    String text = L"<queryconditions>";
+    for (const auto& [value, expected] : values)
+        text += String(L"<querycondition><entity>Test</entity><attribute>value</attribute><operator>0</operator>") +
+                value + L"</querycondition>";
+    text += L"</queryconditions>";
+    const ComPtr<IDataObject> pasted = CreateDataObject();
+    ASSERT_EQ(SetGlobalText(*pasted, GetQueryConditionsFormatEtc().cfFormat, text, GMEM_MOVEABLE), S_OK);
+
+    const auto conditions = Adopt(m_dragDrop->GetQueryConditions(pasted.get()));
+    std::vector<std::wstring> read, expected;
+    while (const auto condition = Adopt(conditions->Next()))
+    {
+        Variant value;
+        *value.put() = condition->GetValue();
+        read.push_back(Exact(FormatString(L"%u:", value.vt) + VariantToStringBase(value)));
+    }
+    for (const auto& [value, result] : values)
+        expected.emplace_back(result);
+    EXPECT_EQ(read, expected);
+}
+
 TEST_F(Exports, RegisterAnExistingOvxFileAfterAsking)
 {
     const TempFolder folder;
