@@ -1,5 +1,7 @@
 #include "base/UniqueHandle.h"
+#include "main/Crashes.h"
 #include "main/Progress.h"
+#include "main/RunningTest.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +43,7 @@ private:
     {
         char title[128] = "";
         GetWindowTextA(GetForegroundWindow(), title, sizeof title);
-        std::printf("The test timed out; the window in front is \"%s\".\n", title);
+        std::printf("%s timed out; the window in front is \"%s\".\n", RunningTestName().c_str(), title);
         std::fflush(stdout);
         TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
     }
@@ -60,6 +62,7 @@ void ReportProgress() noexcept
 int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    ReportCrashes();
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest& tests = *testing::UnitTest::GetInstance();
     tests.listeners().Append(new Watchdog);
@@ -69,5 +72,9 @@ int main(int argc, char** argv)
     OleUninitialize();
 
     const bool ranNothing = tests.test_to_run_count() == 0 && !GTEST_FLAG_GET(list_tests);
-    return ranNothing ? EXIT_FAILURE : result;
+    if (ranNothing || result != 0)
+        return EXIT_FAILURE;
+    // CTest passes a suite only on this line: a program that died on the way may well have ended with 0.
+    std::printf("All %d tests of the run passed.\n", tests.test_to_run_count());
+    return EXIT_SUCCESS;
 }
