@@ -802,8 +802,9 @@ TEST_F(Exports, AHostsDateTravelsAsATimeOrNotAtAll)
     host->Add(0, Of(VT_DATE, [](auto& v) { v.date = -0.5; }));
     host->Add(0, Of(VT_DATE, [](auto& v) { v.date = -0.25; }));
     host->Add(0, Of(VT_DATE, [](auto& v) { v.date = -1.0 / 86400; }));
-    const auto conditions =
-        Adopt(m_dragDrop->GetQueryConditions(Adopt(m_dragDrop->PutQueryConditions(host.get(), nullptr)).get()));
+    ComPtr<IDataObject> written;
+    ASSERT_EQ(StatusOf([&] { written = Adopt(m_dragDrop->PutQueryConditions(host.get(), nullptr)); }), 0);
+    const auto conditions = Adopt(m_dragDrop->GetQueryConditions(written.get()));
     std::vector<std::pair<VARTYPE, double>> read;
     while (const auto condition = Adopt(conditions->Next()))
     {
