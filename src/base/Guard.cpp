@@ -11,6 +11,10 @@
 namespace
 {
 
+/// Made while memory is plenty, for a moment when no exception with a text can be made.
+const std::exception_ptr g_outOfMemory =
+    std::make_exception_ptr(hv::orv::Exception(L"out of memory", hv::orv::eStatusOutOfMemory));
+
 // Nothing here may allocate: the failure being described may be the lack of memory.
 template <class Unit>
 Failure Describe(HRESULT result, int status, const Unit* text) noexcept
@@ -111,8 +115,15 @@ void RethrowAsModuleException()
     catch (...)
     {
         const Failure failure = CurrentFailure();
-        if (failure.status == hv::orv::eStatusOutOfMemory)
-            throw hv::orv::Exception(L"out of memory", failure.status);
-        throw hv::orv::Exception(failure.message, failure.status);
+        const bool isOutOfMemory = failure.status == hv::orv::eStatusOutOfMemory;
+        try
+        {
+            throw hv::orv::Exception(isOutOfMemory ? L"out of memory" : failure.message, failure.status);
+        }
+        catch (const std::bad_alloc&)
+        {
+            // Memory may still be short after the operation has let go of its own, and every text takes some.
+            std::rethrow_exception(g_outOfMemory);
+        }
     }
 }

@@ -911,6 +911,12 @@ TEST_F(Exports, TellOfRunningOutOfMemoryAsTheirOwnException)
             }
         }
     }
+
+    // Also when memory stays short after the module has let go of what it took.
+    shortage.Begin(100, Shortage::Kind::Lasting);
+    const int status = StatusOf([&] { Adopt(m_dragDrop->PutQueryConditions(endless.get(), given.get())); });
+    shortage.End();
+    EXPECT_EQ(status, -800);
 }
 
 TEST_F(Exports, NumbersFromAnotherProgramsConditionsAreTheirOwnOrNone)
