@@ -12,8 +12,7 @@ namespace
 {
 
 /// Made while memory is plenty, for a moment when no exception with a text can be made.
-const std::exception_ptr g_outOfMemory =
-    std::make_exception_ptr(hv::orv::Exception(L"out of memory", hv::orv::eStatusOutOfMemory));
+std::exception_ptr g_outOfMemory;
 
 // Nothing here may allocate: the failure being described may be the lack of memory.
 template <class Unit>
@@ -102,6 +101,26 @@ Failure CurrentFailure() noexcept
     }
 }
 
+void PrepareForShortage() noexcept
+{
+    if (g_outOfMemory)
+        return;
+    try
+    {
+        // Held only once it is the module's exception: the copy into the pointer takes memory too.
+        const std::exception_ptr made =
+            std::make_exception_ptr(hv::orv::Exception(L"out of memory", hv::orv::eStatusOutOfMemory));
+        std::rethrow_exception(made);
+    }
+    catch (const hv::orv::Exception&)
+    {
+        g_outOfMemory = std::current_exception();
+    }
+    catch (...)
+    {
+    }
+}
+
 void RethrowAsModuleException()
 {
     try
@@ -123,7 +142,9 @@ void RethrowAsModuleException()
         catch (const std::bad_alloc&)
         {
             // Memory may still be short after the operation has let go of its own, and every text takes some.
-            std::rethrow_exception(g_outOfMemory);
+            if (g_outOfMemory)
+                std::rethrow_exception(g_outOfMemory);
+            throw;
         }
     }
 }

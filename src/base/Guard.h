@@ -57,6 +57,9 @@ auto GuardStatus(int* status, Body&& body) noexcept -> decltype(body())
     return decltype(body())();
 }
 
+/// Makes, once memory allows, the exception that `RethrowAsModuleException` throws when memory is too short for one.
+void PrepareForShortage() noexcept;
+
 /// Only to be called inside a `catch` block: throws the exception being handled as `hv::orv::Exception`, the one that
 /// a host of the API objects is told to catch. Running out of memory is -800 "out of memory".
 [[noreturn]] void RethrowAsModuleException();
@@ -65,6 +68,7 @@ auto GuardStatus(int* status, Body&& body) noexcept -> decltype(body())
 template <class Body>
 auto GuardThrow(Body&& body) -> decltype(body())
 {
+    PrepareForShortage();
     try
     {
         return body();

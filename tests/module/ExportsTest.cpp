@@ -868,7 +868,8 @@ TEST_F(Exports, TellOfRunningOutOfMemoryAsTheirOwnException)
     const ComPtr<IDataObject> given = CreateDataObject();
     const String name = L"no such store";
     String storeType, parameters;
-    // What each answers when memory does not run out; the list without an end has no such answer.
+    // What each answers when memory does not run out. The list without an end has no such answer, and memory stays
+    // short for it, or it would go on taking memory once the one refusal had been borne.
     const std::tuple<const char*, int, std::function<void()>> operations[] = {
         {"PutQueryConditions with no end", -800,
          [&] { Adopt(m_dragDrop->PutQueryConditions(endless.get(), given.get())); }},
@@ -893,7 +894,7 @@ TEST_F(Exports, TellOfRunningOutOfMemoryAsTheirOwnException)
         {
             SCOPED_TRACE(testing::Message() << what << ", allocation " << number << " refused");
             int status = 0;
-            shortage.Begin(number, Shortage::Kind::Passing);
+            shortage.Begin(number, usual == -800 ? Shortage::Kind::Lasting : Shortage::Kind::Passing);
             try
             {
                 operation();
@@ -911,12 +912,6 @@ TEST_F(Exports, TellOfRunningOutOfMemoryAsTheirOwnException)
             }
         }
     }
-
-    // Also when memory stays short after the module has let go of what it took.
-    shortage.Begin(100, Shortage::Kind::Lasting);
-    const int status = StatusOf([&] { Adopt(m_dragDrop->PutQueryConditions(endless.get(), given.get())); });
-    shortage.End();
-    EXPECT_EQ(status, -800);
 }
 
 TEST_F(Exports, NumbersFromAnotherProgramsConditionsAreTheirOwnOrNone)
