@@ -7,8 +7,11 @@
 #include <runtime/Instance.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 using hv::orv::DataType;
 
@@ -80,6 +83,23 @@ Variant TextToBoolean(const String& text)
     return value;
 }
 
+/// Another program may write a double that is no number by its name; it is no value, as one beyond the range is.
+bool NamesNoNumber(const String& text) noexcept
+{
+    // `==` of `String` ignores case.
+    return text == L"NaN" || text == L"INF" || text == L"+INF" || text == L"-INF";
+}
+
+/// A number beyond the 32 bits is no value, where the C runtime would wrap it round to another.
+Variant TextToInteger(const String& text)
+{
+    errno = 0;
+    const long long number = std::wcstoll(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || !std::in_range<std::int32_t>(number))
+        return OfType(VT_NULL);
+    return Variant(static_cast<std::int32_t>(number));
+}
+
 Variant ParseText(VARTYPE type, const String& text)
 {
     switch (type)
@@ -88,8 +108,10 @@ Variant ParseText(VARTYPE type, const String& text)
     case VT_NULL:
         return OfType(type);
     case VT_I4:
-        return Variant(hv::util::conv::CreateNumericFormat()->ToLong(text.c_str(), text.length()));
+        return TextToInteger(text);
     case VT_R8:
+        if (NamesNoNumber(text))
+            return OfType(VT_NULL);
         return DoubleToVariant(hv::util::conv::CreateNumericFormat()->ToDouble(text.c_str(), text.length()));
     case VT_DATE:
     case VT_DISPATCH:

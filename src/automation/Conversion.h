@@ -27,7 +27,8 @@ Variant ValueToVariant(IValueAccess& values, hv::orv::DataType type, std::int64_
 
 // These leave their result as it was when they fail; E_NOTIMPL is a type that they do not know.
 
-/// VT_DATE and VT_DISPATCH both give a time object. A text that is no number gives 0.
+/// VT_DATE and VT_DISPATCH both give a time object. A text that is no number gives 0; a number without a value gives
+/// VT_NULL: a double that is not finite, "NaN", "INF" or "-INF", and an integer beyond 32 bits.
 [[nodiscard]] HRESULT TextToVariant(VARTYPE type, const String& text, Variant& value) noexcept;
 [[nodiscard]] HRESULT TextToTimeVariant(const String& text, Variant& value) noexcept;
 /// E_INVALIDARG for a number that is not finite.

@@ -11,6 +11,9 @@
 namespace
 {
 
+/// Made while memory is plenty, for a moment when no exception with a text can be made.
+std::exception_ptr g_outOfMemory;
+
 // Nothing here may allocate: the failure being described may be the lack of memory.
 template <class Unit>
 Failure Describe(HRESULT result, int status, const Unit* text) noexcept
@@ -95,5 +98,53 @@ Failure CurrentFailure() noexcept
     catch (...)
     {
         return DescribeFailure(E_UNEXPECTED);
+    }
+}
+
+void PrepareForShortage() noexcept
+{
+    if (g_outOfMemory)
+        return;
+    try
+    {
+        // Held only once it is the module's exception: the copy into the pointer takes memory too.
+        const std::exception_ptr made =
+            std::make_exception_ptr(hv::orv::Exception(L"out of memory", hv::orv::eStatusOutOfMemory));
+        std::rethrow_exception(made);
+    }
+    catch (const hv::orv::Exception&)
+    {
+        g_outOfMemory = std::current_exception();
+    }
+    catch (...)
+    {
+    }
+}
+
+void RethrowAsModuleException()
+{
+    try
+    {
+        throw;
+    }
+    catch (const hv::orv::Exception&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        const Failure failure = CurrentFailure();
+        const bool isOutOfMemory = failure.status == hv::orv::eStatusOutOfMemory;
+        try
+        {
+            throw hv::orv::Exception(isOutOfMemory ? L"out of memory" : failure.message, failure.status);
+        }
+        catch (const std::bad_alloc&)
+        {
+            // Memory may still be short after the operation has let go of its own, and every text takes some.
+            if (g_outOfMemory)
+                std::rethrow_exception(g_outOfMemory);
+            throw;
+        }
     }
 }

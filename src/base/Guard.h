@@ -59,6 +59,28 @@ auto GuardStatus(int* status, Body&& body) noexcept -> decltype(body())
     return decltype(body())();
 }
 
+/// Makes, once memory allows, the exception that `RethrowAsModuleException` throws when memory is too short for one.
+void PrepareForShortage() noexcept;
+
+/// Only to be called inside a `catch` block: throws the exception being handled as `hv::orv::Exception`, the one that
+/// a host of the API objects is told to catch. Running out of memory is -800 "out of memory".
+[[noreturn]] void RethrowAsModuleException();
+
+/// The body of an operation of an API object, which a host calls directly and which throws its failure.
+template <class Body>
+auto GuardThrow(Body&& body) -> decltype(body())
+{
+    PrepareForShortage();
+    try
+    {
+        return body();
+    }
+    catch (...)
+    {
+        RethrowAsModuleException();
+    }
+}
+
 /// The body of a callback or destructor that has nobody to report to: a failure gives `fallback`.
 template <class Result, class Body>
 Result GuardOr(Result fallback, Body&& body) noexcept

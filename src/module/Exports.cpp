@@ -49,6 +49,7 @@ IDialogs* porvCreateDialogs(IUnknown* environment, int* status) noexcept
             ThrowException(L"environment must not be NULL", eStatusTransferFailed);
 
         StartOleSession();
+        PrepareForShortage();
         return MakeObject<CDialogs>(environment).detach();
     });
 }
@@ -129,6 +130,7 @@ IDragDrop* porvCreateDragDrop(int* status) noexcept
 {
     return GuardStatus(status, [] {
         StartOleSession();
+        PrepareForShortage();
         return MakeObject<CDragDrop>().detach();
     });
 }

@@ -4,6 +4,7 @@
 #include "base/hv/orv/InstallPaths.h"
 #include "main/TempFolder.h"
 #include "main/Text.h"
+#include "module/lifetimes/Shortage.h"
 #include "module/transfer/ClipboardFormats.h"
 #include "module/transfer/IDataObjectImpl.h"
 #include "module/transfer/QueryConditionListImpl.h"
@@ -367,15 +368,24 @@ TEST_F(Exports, DataObjectsTakeNoMediumWhoseHandleHoldsNothing)
 namespace
 {
 
-/// A host's stream that cannot be cloned.
+/// A host's stream that cannot be cloned, and may fail to read, or to move.
 class LoneStream final : public ComObject<IStream>
 {
 public:
-    explicit LoneStream(ComPtr<IStream> stream) : m_stream(std::move(stream)) {}
+    enum class Fault
+    {
+        None,
+        Read,
+        Seek,
+    };
+
+    explicit LoneStream(ComPtr<IStream> stream, Fault fault = Fault::None) : m_stream(std::move(stream)), m_fault(fault)
+    {
+    }
 
     HRESULT STDMETHODCALLTYPE Read(void* data, ULONG size, ULONG* read) override
     {
-        return m_stream->Read(data, size, read);
+        return m_fault == Fault::Read ? STG_E_READFAULT : m_stream->Read(data, size, read);
     }
     HRESULT STDMETHODCALLTYPE Write(const void* data, ULONG size, ULONG* written) override
     {
@@ -383,13 +393,13 @@ public:
     }
     HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) override
     {
-        return m_stream->Seek(move, origin, position);
+        return m_fault == Fault::Seek ? STG_E_SEEKERROR : m_stream->Seek(move, origin, position);
     }
     HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER size) override { return m_stream->SetSize(size); }
     HRESULT STDMETHODCALLTYPE CopyTo(IStream* target, ULARGE_INTEGER size, ULARGE_INTEGER* read,
                                      ULARGE_INTEGER* written) override
     {
-        return m_stream->CopyTo(target, size, read, written);
+        return m_fault == Fault::Read ? STG_E_READFAULT : m_stream->CopyTo(target, size, read, written);
     }
     HRESULT STDMETHODCALLTYPE Commit(DWORD flags) override { return m_stream->Commit(flags); }
     HRESULT STDMETHODCALLTYPE Revert() override { return E_NOTIMPL; }
@@ -409,6 +419,7 @@ private:
     }
 
     ComPtr<IStream> m_stream;
+    Fault m_fault;
 };
 
 /// A stream that holds `content` and stands at its end.
@@ -468,6 +479,108 @@ TEST_F(Exports, DataObjectsGiveEachReaderAStreamOfItsOwnFromItsStart)
                     EXPECT_EQ(read.pstm->Write("CHANGED", 7, nullptr), S_OK);
                 }
                 EXPECT_EQ(PositionOf(*stream), 7u);
+            }
+        }
+    }
+}
+
+TEST_F(Exports, DataObjectsRefuseAtOnceWhatTheyCouldNotHandOut)
+{
+    const ComPtr<IStream> unreadable = MakeObject<LoneStream>(StreamWith("content"), LoneStream::Fault::Read);
+    const ComPtr<IStream> unmovable = MakeObject<LoneStream>(StreamWith("content"), LoneStream::Fault::Seek);
+    const std::pair<const char*, std::function<STGMEDIUM()>> media[] = {
+        {"a stream that cannot be read",
+         [&] {
+             return STGMEDIUM{TYMED_ISTREAM, {.pstm = unreadable.get()}};
+         }},
+        {"a stream that cannot be moved",
+         [&] {
+             return STGMEDIUM{TYMED_ISTREAM, {.pstm = unmovable.get()}};
+         }},
+        {"a file without a name",
+         [] {
+             const auto name = static_cast<LPOLESTR>(CoTaskMemAlloc(sizeof(wchar_t)));
+             *name = L'\0';
+             return STGMEDIUM{TYMED_FILE, {.lpszFileName = name}};
+         }},
+    };
+    int cases = 0;
+    for (const auto& [source, dataObject] : DataObjects())
+    {
+        for (const auto& [what, make] : media)
+        {
+            for (const BOOL release : {FALSE, TRUE})
+            {
+                SCOPED_TRACE(testing::Message() << source << ", " << what << ", release " << release);
+                STGMEDIUM medium = make();
+                const bool isStream = medium.tymed == TYMED_ISTREAM;
+                if (isStream && release)
+                    medium.pstm->AddRef();
+                const ULONG references = isStream ? ReferencesTo(medium.pstm) : 0;
+                // A format of its own, so that what an earlier case left cannot answer for this one.
+                FORMATETC format{static_cast<CLIPFORMAT>(CF_PRIVATEFIRST + 5 + ++cases), nullptr, DVASPECT_CONTENT, -1,
+                                 medium.tymed};
+
+                const HRESULT result = dataObject->SetData(&format, &medium, release);
+                EXPECT_TRUE(FAILED(result)) << "SetData answered 0x" << std::hex << result;
+                StgMedium read;
+                EXPECT_EQ(dataObject->GetData(&format, read.put()), DV_E_FORMATETC);
+                if (SUCCEEDED(result) && release)
+                    continue;
+
+                // Refused, the medium is still the caller's.
+                if (isStream)
+                {
+                    EXPECT_EQ(ReferencesTo(medium.pstm), references);
+                    if (release)
+                        medium.pstm->Release();
+                }
+                else
+                    CoTaskMemFree(medium.lpszFileName);
+            }
+        }
+    }
+}
+
+TEST_F(Exports, DataObjectsHandOutTheMetafilePictureThatTheyTake)
+{
+    for (const auto& [source, dataObject] : DataObjects())
+    {
+        for (const BOOL release : {FALSE, TRUE})
+        {
+            SCOPED_TRACE(testing::Message() << source << ", release " << release);
+            // A line in a picture 2 by 3 centimetres large.
+            const HDC drawing = CreateMetaFileW(nullptr);
+            MoveToEx(drawing, 0, 0, nullptr);
+            LineTo(drawing, 100, 50);
+            const HMETAFILE metafile = CloseMetaFile(drawing);
+            std::vector<BYTE> bits(GetMetaFileBitsEx(metafile, 0, nullptr));
+            ASSERT_FALSE(bits.empty());
+            GetMetaFileBitsEx(metafile, static_cast<UINT>(bits.size()), bits.data());
+            const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(METAFILEPICT));
+            *static_cast<METAFILEPICT*>(GlobalLock(block)) = {MM_ANISOTROPIC, 2000, 3000, metafile};
+            GlobalUnlock(block);
+
+            STGMEDIUM medium{TYMED_MFPICT, {.hMetaFilePict = block}};
+            FORMATETC format{CF_METAFILEPICT, nullptr, DVASPECT_CONTENT, -1, TYMED_MFPICT};
+            const HRESULT result = dataObject->SetData(&format, &medium, release);
+            if (!release || FAILED(result))
+                ReleaseStgMedium(&medium);
+            ASSERT_EQ(result, S_OK);
+
+            for (int reader = 1; reader <= 2; ++reader)
+            {
+                StgMedium read;
+                ASSERT_EQ(dataObject->GetData(&format, read.put()), S_OK) << "reader " << reader;
+                ASSERT_EQ(read.tymed, static_cast<DWORD>(TYMED_MFPICT));
+                const LockedGlobal locked(read.hMetaFilePict);
+                ASSERT_GE(locked.bytes().size(), sizeof(METAFILEPICT));
+                METAFILEPICT picture{};
+                std::memcpy(&picture, locked.bytes().data(), sizeof picture);
+                EXPECT_EQ(std::tuple(picture.mm, picture.xExt, picture.yExt), std::tuple(MM_ANISOTROPIC, 2000, 3000));
+                std::vector<BYTE> readBits(GetMetaFileBitsEx(picture.hMF, 0, nullptr));
+                GetMetaFileBitsEx(picture.hMF, static_cast<UINT>(readBits.size()), readBits.data());
+                EXPECT_EQ(readBits, bits);
             }
         }
     }
@@ -542,12 +655,17 @@ class HostConditions final : public ComObject<IQueryConditionList>
 public:
     struct Condition final : ComObject<IQueryCondition>
     {
-        Condition(int code, const VARIANT& given) : operatorCode(code), value(given) {}
+        Condition(String entityName, String attributeName, int code, const VARIANT& given)
+            : entity(std::move(entityName)), attribute(std::move(attributeName)), operatorCode(code), value(given)
+        {
+        }
+        String entity;
+        String attribute;
         int operatorCode;
         VARIANT value;
 
-        String STDMETHODCALLTYPE GetEntity() override { return L"Test"; }
-        String STDMETHODCALLTYPE GetAttribute() override { return L"value"; }
+        String STDMETHODCALLTYPE GetEntity() override { return entity; }
+        String STDMETHODCALLTYPE GetAttribute() override { return attribute; }
         int STDMETHODCALLTYPE GetOperator() noexcept override { return operatorCode; }
         /// As given: a reference stays one, which the caller's clearing leaves alone.
         VARIANT STDMETHODCALLTYPE GetValue() noexcept override
@@ -562,9 +680,11 @@ public:
         }
     };
 
-    void Add(int operatorCode, const VARIANT& value)
+    void Add(int operatorCode, const VARIANT& value) { Add(L"Test", L"value", operatorCode, value); }
+
+    void Add(const String& entity, const String& attribute, int operatorCode, const VARIANT& value)
     {
-        m_conditions.push_back(MakeObject<Condition>(operatorCode, value));
+        m_conditions.push_back(MakeObject<Condition>(entity, attribute, operatorCode, value));
     }
 
     int STDMETHODCALLTYPE Count() noexcept override { return static_cast<int>(m_conditions.size()); }
@@ -645,15 +765,27 @@ TEST_F(Exports, QueryConditionsComeBackAsTheHostGaveThemOrNotAtAll)
                    v.pdblVal = &nan;
                })},
     };
-    for (const auto& [operatorCode, value] : refused)
-    {
-        SCOPED_TRACE(testing::Message() << "operator " << operatorCode << ", type " << value.vt);
+    // Each after a condition that travels, so that the whole list is refused for one of them.
+    const auto expectRefused = [&](const String& entity, const String& attribute, int operatorCode,
+                                   const VARIANT& value) {
         const auto one = MakeObject<HostConditions>();
         one->Add(0, Of(VT_BSTR, [](auto& v) { v.bstrVal = nullptr; }));
-        one->Add(operatorCode, value);
+        one->Add(entity, attribute, operatorCode, value);
         const ComPtr<IDataObject> given = CreateDataObject();
         EXPECT_EQ(StatusOf([&] { m_dragDrop->PutQueryConditions(one.get(), given.get()); }), -1010);
         EXPECT_FALSE(m_dragDrop->ContainsQueryConditions(given.get()));
+    };
+    for (const auto& [operatorCode, value] : refused)
+    {
+        SCOPED_TRACE(testing::Message() << "operator " << operatorCode << ", type " << value.vt);
+        expectRefused(L"Test", L"value", operatorCode, value);
+    }
+    // The reader drops a condition without a name, so it would not come back.
+    const std::pair<const wchar_t*, const wchar_t*> unnamed[] = {{L"", L"value"}, {L"Test", L""}, {L"", L""}};
+    for (const auto& [entity, attribute] : unnamed)
+    {
+        SCOPED_TRACE(testing::Message() << "entity \"" << entity << "\", attribute \"" << attribute << "\"");
+        expectRefused(entity, attribute, 0, Of(VT_I4, [](auto& v) { v.lVal = 1; }));
     }
     SysFreeString(text);
 }
@@ -665,8 +797,14 @@ TEST_F(Exports, AHostsDateTravelsAsATimeOrNotAtAll)
     host->Add(0, Of(VT_DATE, [](auto& v) { v.date = 45000.5; }));
     host->Add(0, Of(VT_BYREF | VT_DATE, [&](auto& v) { v.pdate = &referred; }));
     host->Add(0, Of(VT_DATE, [](auto& v) { v.date = 2958465 + 86399.0 / 86400; }));
-    const auto conditions =
-        Adopt(m_dragDrop->GetQueryConditions(Adopt(m_dragDrop->PutQueryConditions(host.get(), nullptr)).get()));
+    // Before the epoch the time of day counts forward: each of these is a moment of 30 December 1899, which reads
+    // back as the date after the epoch that names it.
+    host->Add(0, Of(VT_DATE, [](auto& v) { v.date = -0.5; }));
+    host->Add(0, Of(VT_DATE, [](auto& v) { v.date = -0.25; }));
+    host->Add(0, Of(VT_DATE, [](auto& v) { v.date = -1.0 / 86400; }));
+    ComPtr<IDataObject> written;
+    ASSERT_EQ(StatusOf([&] { written = Adopt(m_dragDrop->PutQueryConditions(host.get(), nullptr)); }), 0);
+    const auto conditions = Adopt(m_dragDrop->GetQueryConditions(written.get()));
     std::vector<std::pair<VARTYPE, double>> read;
     while (const auto condition = Adopt(conditions->Next()))
     {
@@ -675,8 +813,12 @@ TEST_F(Exports, AHostsDateTravelsAsATimeOrNotAtAll)
         const DispatchResult date = DispatchDriver(value.vt == VT_DISPATCH ? value.pdispVal : nullptr).Get(10);
         read.emplace_back(value.vt, date.value.vt == VT_DATE ? date.value.date : -1e9);
     }
-    EXPECT_EQ(read, (std::vector<std::pair<VARTYPE, double>>{
-                        {VT_DISPATCH, 45000.5}, {VT_DISPATCH, -1.25}, {VT_DISPATCH, 2958465 + 86399.0 / 86400}}));
+    EXPECT_EQ(read, (std::vector<std::pair<VARTYPE, double>>{{VT_DISPATCH, 45000.5},
+                                                             {VT_DISPATCH, -1.25},
+                                                             {VT_DISPATCH, 2958465 + 86399.0 / 86400},
+                                                             {VT_DISPATCH, 0.5},
+                                                             {VT_DISPATCH, 0.25},
+                                                             {VT_DISPATCH, 1.0 / 86400}}));
 
     // A date that the 23 digits of a time do not give back, and references to nothing.
     const VARIANT refused[] = {
@@ -686,6 +828,7 @@ TEST_F(Exports, AHostsDateTravelsAsATimeOrNotAtAll)
         Of(VT_DATE, [](auto& v) { v.date = -700000; }),
         Of(VT_DATE, [](auto& v) { v.date = 3e6; }),
         Of(VT_DATE, [](auto& v) { v.date = 45000.5 + 0.25 / 86400; }),
+        Of(VT_DATE, [](auto& v) { v.date = -0.5 - 0.25 / 86400; }),
         Of(VT_BYREF | VT_I4, [](auto& v) { v.plVal = nullptr; }),
         Of(VT_BYREF | VT_VARIANT, [](auto& v) { v.pvarVal = nullptr; }),
         Of(VT_BYREF | VT_BSTR, [](auto& v) { v.pbstrVal = nullptr; }),
@@ -699,6 +842,114 @@ TEST_F(Exports, AHostsDateTravelsAsATimeOrNotAtAll)
         EXPECT_EQ(StatusOf([&] { m_dragDrop->PutQueryConditions(one.get(), given.get()); }), -1010);
         EXPECT_FALSE(m_dragDrop->ContainsQueryConditions(given.get()));
     }
+}
+
+TEST_F(Exports, TellOfRunningOutOfMemoryAsTheirOwnException)
+{
+    /// A host's list whose end never comes.
+    class Endless final : public ComObject<IQueryConditionList>
+    {
+    public:
+        int STDMETHODCALLTYPE Count() noexcept override { return 1; }
+        IQueryCondition* STDMETHODCALLTYPE Next() noexcept override { return Item(0); }
+        IQueryCondition* STDMETHODCALLTYPE Item(unsigned) noexcept override
+        {
+            return MakeObject<HostConditions::Condition>(L"Test", L"value", 0, Variant(1).detach()).detach();
+        }
+        void STDMETHODCALLTYPE Reset() noexcept override {}
+
+    private:
+        void* FindInterface(REFIID iid) noexcept override
+        {
+            return iid == __uuidof(IQueryConditionList) ? static_cast<IQueryConditionList*>(this) : nullptr;
+        }
+    };
+    const auto endless = MakeObject<Endless>();
+    const ComPtr<IDataObject> given = CreateDataObject();
+    const String name = L"no such store";
+    String storeType, parameters;
+    // What each answers when memory does not run out. The list without an end has no such answer, and memory stays
+    // short for it, or it would go on taking memory once the one refusal had been borne.
+    const std::tuple<const char*, int, std::function<void()>> operations[] = {
+        {"PutQueryConditions with no end", -800,
+         [&] { Adopt(m_dragDrop->PutQueryConditions(endless.get(), given.get())); }},
+        {"PutQueryConditions", 0, [&] { Adopt(m_dragDrop->PutQueryConditions(MakeConditions().get(), given.get())); }},
+        {"GetQueryConditions", 0, [&] { Adopt(m_dragDrop->GetQueryConditions(given.get())); }},
+        {"GetDataObject", 0, [&] { m_dragDrop->GetDataObject(m_instance.get(), given.get()); }},
+        {"GetPersistentKey", 0, [&] { m_dragDrop->GetPersistentKey(given.get()); }},
+        {"LoadDataStoreParameter", -4125, [&] { m_dialogs->LoadDataStoreParameter(name, storeType, parameters); }},
+        {"porvDragDropGetPersistentKey", 0,
+         [&] {
+             int status = 0;
+             delete m_api.GetPersistentKey(m_dragDrop.get(), given.get(), &status);
+             if (status < 0)
+                 throw hv::orv::Exception(L"", status);
+         }},
+    };
+    Shortage shortage;
+    for (const auto& [what, usual, operation] : operations)
+    {
+        // Memory runs out at one allocation of the module after the other.
+        for (long number = 1; number < 100000; number = number < 200 ? number + 1 : number * 2)
+        {
+            SCOPED_TRACE(testing::Message() << what << ", allocation " << number << " refused");
+            int status = 0;
+            shortage.Begin(number, usual == -800 ? Shortage::Kind::Lasting : Shortage::Kind::Passing);
+            try
+            {
+                operation();
+            }
+            catch (const hv::orv::Exception& exception)
+            {
+                status = exception.GetCode();
+            }
+            shortage.End();
+            if (!shortage.HasStruck())
+                break;
+            if (status != -800)
+            {
+                EXPECT_EQ(status, usual) << Shortage::Describe();
+            }
+        }
+    }
+}
+
+TEST_F(Exports, NumbersFromAnotherProgramsConditionsAreTheirOwnOrNone)
+{
+    // Type 3 is a 32-bit integer, type 5 a double; "1" stands for no value, written as VT_NULL.
+    const std::pair<const wchar_t*, const wchar_t*> values[] = {
+        {L"<value type='5'>NaN</value>", L"1:"},
+        {L"<value type='5'>INF</value>", L"1:"},
+        {L"<value type='5'>-INF</value>", L"1:"},
+        {L"<value type='5'>1e999</value>", L"1:"},
+        {L"<value type='5'>-2.5e3</value>", L"5:-2500"},
+        {L"<value type='3'>99999999999</value>", L"1:"},
+        {L"<value type='3'>-99999999999</value>", L"1:"},
+        {L"<value type='3'>2147483648</value>", L"1:"},
+        {L"<value type='3'>99999999999999999999999999</value>", L"1:"},
+        {L"<value type='3'>2147483647</value>", L"3:2147483647"},
+        {L"<value type='3'>-2147483648</value>", L"3:-2147483648"},
+        {L"<value type='3'> 42 apples</value>", L"3:42"},
+    };
+    String text = L"<queryconditions>";
+    for (const auto& [value, expected] : values)
+        text += String(L"<querycondition><entity>Test</entity><attribute>value</attribute><operator>0</operator>") +
+                value + L"</querycondition>";
+    text += L"</queryconditions>";
+    const ComPtr<IDataObject> pasted = CreateDataObject();
+    ASSERT_EQ(SetGlobalText(*pasted, GetQueryConditionsFormatEtc().cfFormat, text, GMEM_MOVEABLE), S_OK);
+
+    const auto conditions = Adopt(m_dragDrop->GetQueryConditions(pasted.get()));
+    std::vector<std::wstring> read, expected;
+    while (const auto condition = Adopt(conditions->Next()))
+    {
+        Variant value;
+        *value.put() = condition->GetValue();
+        read.push_back(Exact(FormatString(L"%u:", value.vt) + VariantToStringBase(value)));
+    }
+    for (const auto& [value, result] : values)
+        expected.emplace_back(result);
+    EXPECT_EQ(read, expected);
 }
 
 TEST_F(Exports, RegisterAnExistingOvxFileAfterAsking)

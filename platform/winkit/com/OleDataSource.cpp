@@ -58,7 +58,8 @@ HRESULT CheckMedium(const STGMEDIUM& medium) noexcept
         held = medium.hGlobal && GlobalSize(medium.hGlobal) > 0 ? medium.hGlobal : nullptr;
         break;
     case TYMED_FILE:
-        held = medium.lpszFileName;
+        // An empty name names no file.
+        held = medium.lpszFileName && *medium.lpszFileName ? medium.lpszFileName : nullptr;
         break;
     case TYMED_ISTREAM:
         held = medium.pstm;
@@ -83,6 +84,33 @@ HRESULT CheckMedium(const STGMEDIUM& medium) noexcept
         return DV_E_TYMED;
     }
     return held ? S_OK : E_INVALIDARG;
+}
+
+/// A picture whose metafile is a copy too. Wine's `OleDuplicateData` copies no picture at all.
+HGLOBAL CopyPicture(HGLOBAL block)
+{
+    METAFILEPICT picture{};
+    {
+        const LockedGlobal locked(block);
+        if (locked.bytes().size() < sizeof picture)
+            ThrowHResult(E_INVALIDARG);
+        std::memcpy(&picture, locked.bytes().data(), sizeof picture);
+    }
+    picture.hMF = CopyMetaFileW(picture.hMF, nullptr);
+    if (!picture.hMF)
+        ThrowHResult(E_OUTOFMEMORY);
+
+    const HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, sizeof picture);
+    const LockedGlobal locked(copy);
+    if (locked.bytes().size() < sizeof picture)
+    {
+        DeleteMetaFile(picture.hMF);
+        if (copy)
+            GlobalFree(copy);
+        ThrowHResult(E_OUTOFMEMORY);
+    }
+    std::memcpy(locked.bytes().data(), &picture, sizeof picture);
+    return copy;
 }
 
 /// Stands as the owner of a file that we only name, so that releasing the medium frees the name but keeps the file.
@@ -143,7 +171,7 @@ StgMedium COleDataSource::CopyMedium(CLIPFORMAT format, const STGMEDIUM& medium)
         copy.hBitmap = static_cast<HBITMAP>(Duplicate(medium.hBitmap, format));
         break;
     case TYMED_MFPICT:
-        copy.hMetaFilePict = Duplicate(medium.hMetaFilePict, CF_METAFILEPICT);
+        copy.hMetaFilePict = CopyPicture(medium.hMetaFilePict);
         break;
     case TYMED_ENHMF:
         copy.hEnhMetaFile = CopyEnhMetaFileW(medium.hEnhMetaFile, nullptr);
@@ -246,9 +274,18 @@ HRESULT COleDataSource::SetData(FORMATETC* format, STGMEDIUM* medium, BOOL relea
 
     return GuardHResult([&] {
         // The medium stays the caller's when this call fails, so it is taken over only once it has a place.
-        CacheData(*format, release ? StgMedium() : KeepCopy(format->cfFormat, *medium));
-        if (release)
+        if (release && medium->tymed == TYMED_FILE)
+        {
+            // A file handed over is ours to delete, so we keep it rather than a name of our own.
+            CacheData(*format, StgMedium());
             CacheData(*format, StgMedium(*medium));
+            return;
+        }
+        // Also a medium handed over is copied now: what could not be copied for a reader must be refused at once,
+        // whatever the caller said of its release.
+        CacheData(*format, KeepCopy(format->cfFormat, *medium));
+        if (release)
+            ReleaseStgMedium(medium);
     });
 }
 

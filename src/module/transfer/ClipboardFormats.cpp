@@ -13,6 +13,7 @@
 #include <runtime/TransportData.h>
 
 #include <cstring>
+#include <new>
 
 using hv::orv::eStatusTransferFailed;
 using hv::orv::ThrowException;
@@ -48,10 +49,18 @@ bool HasFormat(IDataObject* dataObject, FORMATETC format)
     return Required(dataObject).QueryGetData(&format) == S_OK;
 }
 
+/// A data object that runs out of memory says nothing of its data, and the caller is told so, as of any other lack.
+void ThrowIfOutOfMemory(HRESULT result)
+{
+    if (result == E_OUTOFMEMORY)
+        throw std::bad_alloc();
+}
+
 std::vector<std::byte> ReadKeyBlock(IDataObject* dataObject, CLIPFORMAT format)
 {
     std::vector<std::byte> block;
     const HRESULT result = GetGlobalData(Required(dataObject), format, block);
+    ThrowIfOutOfMemory(result);
     if (IsFormatMissing(result))
         ThrowException(L"fromDataObject does not contain an InstList", hv::orv::eStatusFormatMissing);
     if (FAILED(result))
@@ -108,7 +117,9 @@ FORMATETC GetQueryConditionsFormatEtc() noexcept
 ComPtr<IDataObject> WriteKeyToDataObject(const String& key, IDataObject* dataObject)
 {
     const ComPtr<IDataObject> target = dataObject ? dataObject : CreateDataObject();
-    if (FAILED(SetGlobalText(*target, Registered<kAddressBeamStreamFormat>(), key, GMEM_MOVEABLE)))
+    const HRESULT result = SetGlobalText(*target, Registered<kAddressBeamStreamFormat>(), key, GMEM_MOVEABLE);
+    ThrowIfOutOfMemory(result);
+    if (FAILED(result))
         ThrowException(L"For unknown reasons IDataObject::SetData did not succeed.", eStatusTransferFailed);
     return target;
 }

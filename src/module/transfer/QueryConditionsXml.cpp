@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
+#include <new>
 
 namespace hv::orv
 {
@@ -62,7 +63,8 @@ public:
         m_type = VT_EMPTY;
     }
 
-    HRESULT Convert(Variant& value) const noexcept
+    // Throws when memory runs out while the plain text is made, for the reader's caller to hear of it.
+    HRESULT Convert(Variant& value) const
     {
         return std::in_range<VARTYPE>(m_type) ? TextToVariant(static_cast<VARTYPE>(m_type), GetPlainText(), value)
                                               : E_NOTIMPL;
@@ -128,8 +130,17 @@ bool KeepsItsDigits(const VARIANT& value) noexcept
     return magnitude == 0 || std::bit_width(magnitude) - std::countr_zero(magnitude) <= kSignificantBits;
 }
 
-/// Whether a date is the same after it was written as the text of a time and read back, which keeps whole seconds of
-/// the years 0 to 9999. Dates of the same second that were summed in other ways may differ in their last bits.
+/// The days since the epoch as a line, where an automation date counts its time of day forward also before the epoch:
+/// -1.25 is six in the morning of the day before, and -0.5 is noon of the epoch's day, as 0.5 is.
+double MomentOf(DATE date) noexcept
+{
+    const double wholeDays = std::trunc(date);
+    return date < 0 ? wholeDays + (wholeDays - date) : date;
+}
+
+/// Whether a date stands for the same moment after it was written as the text of a time and read back, which keeps
+/// whole seconds of the years 0 to 9999. Dates of the same second that were summed in other ways may differ in their
+/// last bits.
 bool KeepsItsTime(const VARIANT& value) noexcept
 {
     if (value.vt != VT_DATE)
@@ -140,8 +151,9 @@ bool KeepsItsTime(const VARIANT& value) noexcept
     time.SetDate(value.date);
     char text[TimeStamp::kTextLength + 1];
     time.Format(TimeStamp::kTextLength, text);
-    const DATE back = TimeStamp(text).ToDate();
-    return std::abs(back - value.date) <= 4 * DBL_EPSILON * std::max(1.0, std::abs(value.date));
+    const double given = MomentOf(value.date);
+    const double back = MomentOf(TimeStamp(text).ToDate());
+    return std::abs(back - given) <= 4 * DBL_EPSILON * std::max(1.0, std::abs(given));
 }
 
 /// E_INVALIDARG when the value would not read back as `ConditionValue` gives it: a double that is not finite has no
@@ -213,9 +225,12 @@ ComPtr<hv::orv::IQueryConditionList> PortableQueryConditions(hv::orv::IQueryCond
         Variant given;
         *given.put() = condition->GetValue();
         Variant value;
-        if (FAILED(hv::orv::PortableValue(given, value)) ||
-            FAILED(portable->AddCondition(condition->GetEntity(), condition->GetAttribute(), condition->GetOperator(),
-                                          value)))
+        const HRESULT converted = hv::orv::PortableValue(given, value);
+        // Running out of memory says nothing of the value, and must not be taken for a value that cannot travel.
+        if (converted == E_OUTOFMEMORY)
+            throw std::bad_alloc();
+        if (FAILED(converted) || FAILED(portable->AddCondition(condition->GetEntity(), condition->GetAttribute(),
+                                                               condition->GetOperator(), value)))
             return nullptr;
     }
     return portable;

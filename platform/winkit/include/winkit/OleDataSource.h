@@ -6,6 +6,8 @@
 #include <vector>
 
 /// A data object that offers what was cached or set in it, one medium for each clipboard format. Readers get copies.
+/// `SetData` keeps a copy of its own, also of a medium handed over (but for a file, which it then owns), so that it
+/// refuses at once what it could not copy for a reader.
 class COleDataSource : public ComObject<IDataObject>
 {
 public:
