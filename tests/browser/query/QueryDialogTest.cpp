@@ -353,6 +353,51 @@ TEST_F(QueryDialog, ATimeIsTypedOrPickedFromTheCalendar)
     });
 }
 
+TEST_F(QueryDialog, TheTimeEditorStaysInsideItsCellWhichIsWidenedToHoldItsWholePattern)
+{
+    const auto cellOf = [](const SeenList& list, std::wstring_view name) {
+        CRect cell(LVIR_BOUNDS, kOperand, 0, 0);
+        SendMessageW(list.Handle(), LVM_GETSUBITEMRECT, list.Row(name), reinterpret_cast<LPARAM>(&cell));
+        return CRect(ScreenPoint(list.Handle(), cell.TopLeft()), cell.Size());
+    };
+    Run([&](const DialogUser& user) {
+        user.Toggle(user.right);
+        Photograph(L"query-time-editor-before");
+        const int names = ListView_GetColumnWidth(user.right.Handle(), 0);
+        const int operators = ListView_GetColumnWidth(user.right.Handle(), kOperator);
+        const int columns = names + operators + ListView_GetColumnWidth(user.right.Handle(), kOperand);
+
+        // By the mouse, and by the keys from the row above.
+        for (const std::function<void()>& open :
+             std::initializer_list<std::function<void()>>{[&] { Click(user.right.Cell(L"started", kOperand)); },
+                                                          [&] {
+                                                              PressKey(VK_ESCAPE);
+                                                              Click(user.right.Cell(L"speed", kOperand));
+                                                              PressKey(VK_DOWN);
+                                                          }})
+        {
+            open();
+            const HWND picker = user.right.Editor();
+            ASSERT_EQ(WindowClassName(picker), DATETIMEPICK_CLASSW);
+            const CRect cell = cellOf(user.right, L"started");
+            EXPECT_EQ(PlaceOf(picker).left, cell.left + 4);
+            EXPECT_EQ(PlaceOf(picker).right, cell.right - 3);
+            SIZE ideal{};
+            SendMessageW(picker, DTM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal));
+            EXPECT_GT(ideal.cx, 0);
+            EXPECT_GE(PlaceOf(picker).Width(), ideal.cx) << "every field of the pattern shows";
+            EXPECT_EQ(ListView_GetColumnWidth(user.right.Handle(), 0), names) << "the operators made room";
+            EXPECT_LT(ListView_GetColumnWidth(user.right.Handle(), kOperator), operators);
+            EXPECT_EQ(ListView_GetColumnWidth(user.right.Handle(), 0) +
+                          ListView_GetColumnWidth(user.right.Handle(), kOperator) +
+                          ListView_GetColumnWidth(user.right.Handle(), kOperand),
+                      columns);
+        }
+        Photograph(L"query-time-editor-after");
+        PressKey(VK_ESCAPE);
+    });
+}
+
 TEST_F(QueryDialog, ACellThatIsNoneOrTooNarrowHasNoEditor)
 {
     Run([](const DialogUser& user) {
