@@ -181,7 +181,7 @@ TEST_F(QueryDialog, AConditionThatIsOnlyLookedAtStaysWhole)
     m_data.filters[kChannel] = MakeFilter(L"id", eWithinDa, std::vector<std::int32_t>{2, 3});
     m_data.filters[kTest] = MakeFilter(L"name", eEqualDa, String(L"Brake"));
     Run([](const DialogUser& user) {
-        EXPECT_EQ(user.right.Rows(), L"id [] 2");
+        EXPECT_EQ(user.right.Rows(), L"id [] 2, 3");
         Click(user.right.Cell(L"id", kOperator));
         user.Choose(L"Test");
         EXPECT_EQ(user.right.Rows(), L"name = Brake");
