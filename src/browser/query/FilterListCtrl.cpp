@@ -2,6 +2,7 @@
 
 #include "browser/query/Conditions.h"
 #include "browser/query/InPlaceEditors.h"
+#include "browser/query/OperandList.h"
 #include "resources/query/Ids.h"
 
 #include <winkit/Resources.h>
@@ -90,9 +91,13 @@ void CFilterListCtrl::EditOperator(int row, const CRect& area)
                 WS_VSCROLL | CBS_DROPDOWNLIST, kComboId);
 }
 
+/// The picker holds one time: the ends of a range, or several times, are edited as text.
 bool CFilterListCtrl::IsTimeCell(int row, int column) const
 {
-    return column == eOperandColumn && HIWORD(GetItemData(row)) == eTypeTime;
+    if (column != eOperandColumn || HIWORD(GetItemData(row)) != eTypeTime)
+        return false;
+    const std::optional<std::vector<String>> times = SplitOperands(GetItemText(row, column));
+    return times && times->size() == 1;
 }
 
 /// The picker does not scroll its fields, so a cell too narrow for them is widened at the cost of the operators, whose

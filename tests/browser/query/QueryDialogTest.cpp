@@ -398,6 +398,28 @@ TEST_F(QueryDialog, TheTimeEditorStaysInsideItsCellWhichIsWidenedToHoldItsWholeP
     });
 }
 
+TEST_F(QueryDialog, TheEndsOfARangeOfTimesAreEditedAsText)
+{
+    m_data.filters[kMeasurement] =
+        MakeFilter(L"started", eWithinDa,
+                   std::vector<TimeStamp>{{2007, 1, 1, 0, 0, 0, 0, 0, 0}, {2007, 12, 31, 0, 0, 0, 0, 0, 0}});
+    ASSERT_EQ(Passing(kMeasurement), L"Cold");
+    Run([](const DialogUser& user) {
+        EXPECT_EQ(user.right.Rows(), L"started [] 01/01/2007 00:00:00, 12/31/2007 00:00:00, name");
+        Click(user.right.Cell(L"started", kOperand));
+        EXPECT_EQ(WindowClassName(user.right.Editor()), L"Edit");
+        Click(user.right.Cell(L"name"));
+    });
+    EXPECT_EQ(Passing(kMeasurement), L"Cold") << "looked at, and kept";
+
+    Run([](const DialogUser& user) {
+        Click(user.right.Cell(L"started", kOperand));
+        TypeText(L"01/01/2007 00:00:00, 12/31/2008 00:00:00");
+        PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(Passing(kMeasurement), L"Cold Hot");
+}
+
 TEST_F(QueryDialog, ACellThatIsNoneOrTooNarrowHasNoEditor)
 {
     Run([](const DialogUser& user) {
