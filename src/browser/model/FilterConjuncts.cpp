@@ -22,11 +22,11 @@ ToFilterDa FilterOf(std::span<const FilterElementDa> elements)
     return filter;
 }
 
-/// A list shows a text up to its first NUL, and the dialog would read back that much.
+/// A list shows a text up to its first NUL, and the dialog would read back that much. It shows every operand.
 bool CanShowOperand(const ToSelectCriterionDa& criterion)
 {
-    const std::span<const String> texts = criterion.GetOperands().As<String>();
-    return texts.empty() || texts.front().view().find(L'\0') == std::wstring_view::npos;
+    return std::ranges::none_of(criterion.GetOperands().As<String>(),
+                                [](const String& text) { return text.view().find(L'\0') != std::wstring_view::npos; });
 }
 
 /// The criterion, when the part is one on a listed attribute of the entity's own whose operand a list can show whole,

@@ -17,16 +17,17 @@ TimeStamp ParseTime(const String& text)
     return {fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second, 0, 0, 0};
 }
 
-/// Empty when the text is no value of the type.
-ValueArray ParseOperand(const String& text, cValTypDa type)
+/// Empty when a text is no value of the type.
+ValueArray ParseOperands(std::span<const String> texts, cValTypDa type)
 {
-    ValueArray operand;
-    void* storage = operand.Allocate(type, 1);
-    if (storage && ConvertValues(storage, type, &text, eStringDa, 1, L"D") == eOkDa)
-        operand.Commit(1);
+    ValueArray operands;
+    const int count = static_cast<int>(texts.size());
+    void* storage = operands.Allocate(type, count);
+    if (storage && ConvertValues(storage, type, texts.data(), eStringDa, count, L"D") == eOkDa)
+        operands.Commit(count);
     else
-        operand.Abort();
-    return operand;
+        operands.Abort();
+    return operands;
 }
 
 } // namespace
@@ -112,19 +113,32 @@ bool CIBrowseXFilter::BuildSelectCriterion(ToSelectCriterionDa& criterion, const
                                            const String& attribute, cSelOpDa selectOperator,
                                            const String& operand) const
 {
+    return !operand.empty() &&
+           BuildSelectCriterion(criterion, entity, attribute, selectOperator, std::span<const String>(&operand, 1));
+}
+
+bool CIBrowseXFilter::BuildSelectCriterion(ToSelectCriterionDa& criterion, const ToEntityDa* entity,
+                                           const String& attribute, cSelOpDa selectOperator,
+                                           std::span<const String> operands) const
+{
     const String name = GetConvertedAttributeName(entity, attribute);
     const cValTypDa type = name.empty() ? eNoTypeDa : entity->GetAttributeDataType(name);
-    if (type == eNoTypeDa || operand.empty())
+    if (type == eNoTypeDa || operands.empty())
         return false;
 
     if (type == eTimeDa)
-        return criterion.Set(name, selectOperator, ParseTime(operand)) == eOkDa;
+    {
+        std::vector<TimeStamp> times;
+        for (const String& operand : operands)
+            times.push_back(ParseTime(operand));
+        return criterion.Set(name, selectOperator, times) == eOkDa;
+    }
     // A pattern stays text, whatever it is matched against.
     if (type == eStringDa || selectOperator == eLikeDa)
-        return criterion.Set(name, selectOperator, operand) == eOkDa;
+        return criterion.Set(name, selectOperator, std::vector<String>(operands.begin(), operands.end())) == eOkDa;
 
-    const ValueArray value = ParseOperand(operand, type);
-    return criterion.Set(name, selectOperator, {value.GetType(), value.GetData(), value.GetCount()}) == eOkDa;
+    const ValueArray values = ParseOperands(operands, type);
+    return criterion.Set(name, selectOperator, {values.GetType(), values.GetData(), values.GetCount()}) == eOkDa;
 }
 
 bool CIBrowseXFilter::GetQueryCaseSensitivity() const

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 
 class ITNBConfig;
 
@@ -84,6 +85,9 @@ public:
     /// False when the entity has no such attribute, or the operand is empty or no value of its type.
     bool BuildSelectCriterion(ToSelectCriterionDa& criterion, const ToEntityDa* entity, const String& attribute,
                               DataCache::cSelOpDa selectOperator, const String& operand) const;
+    /// The same for a criterion with several operands, of which any may be the empty text. False without one.
+    bool BuildSelectCriterion(ToSelectCriterionDa& criterion, const ToEntityDa* entity, const String& attribute,
+                              DataCache::cSelOpDa selectOperator, std::span<const String> operands) const;
     bool GetQueryCaseSensitivity() const;
     bool IsNonAopDataStore() const;
 

@@ -3,6 +3,7 @@
 #include "base/datacache/ToConvertDa.h"
 #include "browser/model/DateTimeText.h"
 #include "browser/model/ITNBConfig.h"
+#include "browser/query/OperandList.h"
 
 #include <datacache/Structure.h>
 
@@ -47,26 +48,60 @@ String FloatingText(T value)
     return FormatString(L"%g", value);
 }
 
-/// Of the first operand.
+std::vector<String> OperandTexts(ValuesDa operands)
+{
+    std::vector<String> texts;
+    switch (operands.type)
+    {
+    case eStringDa:
+        texts.assign(operands.As<String>().begin(), operands.As<String>().end());
+        break;
+    case eTimeDa:
+        for (const TimeStamp& time : operands.As<TimeStamp>())
+        {
+            const TimeStamp::Components parts = time.GetComponents();
+            texts.push_back(
+                FormatDateTimeText({parts.year, parts.month, parts.day, parts.hour, parts.minute, parts.second}));
+        }
+        break;
+    case kValueTypeOf<float>:
+        for (const float value : operands.As<float>())
+            texts.push_back(FloatingText(value));
+        break;
+    case kValueTypeOf<double>:
+        for (const double value : operands.As<double>())
+            texts.push_back(FloatingText(value));
+        break;
+    default:
+        texts.resize(std::max(operands.count, 0));
+        if (ConvertValues(texts.data(), eStringDa, operands.data, operands.type, operands.count, L"D") != eOkDa)
+            texts.clear();
+    }
+    return texts;
+}
+
+/// Every operand, so that an edit of one of them keeps the others.
 String OperandText(ValuesDa operands)
 {
     if (operands.count < 1)
         return {};
-    switch (operands.type)
+    return JoinOperands(OperandTexts(operands));
+}
+
+/// Within or outside a range: its two ends. Before or after a value: that value. Equal or not: any number of values.
+bool FitsOperator(cSelOpDa code, std::size_t count) noexcept
+{
+    switch (code)
     {
-    case eStringDa:
-        return operands.As<String>().front();
-    case eTimeDa: {
-        const TimeStamp::Components time = operands.As<TimeStamp>().front().GetComponents();
-        return FormatDateTimeText({time.year, time.month, time.day, time.hour, time.minute, time.second});
-    }
-    case kValueTypeOf<float>:
-        return FloatingText(operands.As<float>().front());
-    case kValueTypeOf<double>:
-        return FloatingText(operands.As<double>().front());
+    case eWithinDa:
+    case eOutsideDa:
+        return count == 2;
+    case eLikeDa:
+    case eEqualDa:
+    case eNotEqualDa:
+        return count >= 1;
     default:
-        String text;
-        return ConvertValues(&text, eStringDa, operands.data, operands.type, 1, L"D") == eOkDa ? text : String();
+        return count == 1;
     }
 }
 
@@ -156,6 +191,7 @@ FilterFromRows BuildFilter(const CIBrowseXFilter& browseFilter, const ToEntityDa
     criterion.SetCaseSensitivity(caseSensitive);
 
     ToFilterDa filter;
+    bool built = false;
     for (int index = 0; index < std::ssize(rows); ++index)
     {
         const ConditionRow& row = rows[index];
@@ -169,13 +205,21 @@ FilterFromRows BuildFilter(const CIBrowseXFilter& browseFilter, const ToEntityDa
             filter.AddConjunct(*held);
         else if (row.operand.empty())
             continue;
-        else if (browseFilter.BuildSelectCriterion(criterion, &entity, row.attribute, chosen->code, row.operand))
-            filter.AddConjunct(criterion);
         else
-            return {.filter = {}, .badRow = index};
+        {
+            const std::optional<std::vector<String>> operands = SplitOperands(row.operand);
+            if (!operands)
+                return {.filter = {}, .badRow = index, .problem = OperandProblem::eUnreadableList};
+            if (!FitsOperator(chosen->code, operands->size()))
+                return {.filter = {}, .badRow = index, .problem = OperandProblem::eWrongCount};
+            if (!browseFilter.BuildSelectCriterion(criterion, &entity, row.attribute, chosen->code, *operands))
+                return {.filter = {}, .badRow = index, .problem = OperandProblem::eNoValue};
+            filter.AddConjunct(criterion);
+            built = true;
+        }
     }
 
     if (filter.CountSelectCriterions() == 0 || filter.Validate(entity) != eOkDa)
-        return {};
-    return {.filter = std::move(filter), .badRow = {}};
+        return {.built = built};
+    return {.filter = std::move(filter), .built = built};
 }

@@ -13,12 +13,26 @@ struct ConditionRow
     String operand;
 };
 
+enum class OperandProblem
+{
+    eNone,
+    /// A text that is no value of the attribute's type, or an attribute that is not there.
+    eNoValue,
+    /// Quotes that do not close, or a value left out.
+    eUnreadableList,
+    /// Not as many values as the operator takes.
+    eWrongCount,
+};
+
 struct FilterFromRows
 {
     /// Nothing when there is no condition, or the data cache rejects them.
     std::optional<ToFilterDa> filter;
     /// The first row that cannot be made a criterion; there is then no filter.
     std::optional<int> badRow;
+    OperandProblem problem = OperandProblem::eNone;
+    /// A criterion was made from a row's text, rather than kept.
+    bool built = false;
 };
 
 /// What the user may choose from, beginning with the empty text.
@@ -30,8 +44,8 @@ std::vector<ConditionRow> ListConditions(const CIBrowseXFilter& browseFilter, co
                                          const std::optional<ToFilterDa>& filter, bool allAttributes);
 
 /// Joins the rows' conditions by "and". A row that still reads as it does in `previous` keeps its criterion, of which
-/// the text may show only a part: six digits of a number, whole seconds, the lower end of a range. A new criterion gets
-/// `caseSensitive`.
+/// the text may show only a part: six digits of a number, whole seconds. A new criterion gets `caseSensitive`; its
+/// operand cell may list several values (`JoinOperands`), as many as its operator takes.
 FilterFromRows BuildFilter(const CIBrowseXFilter& browseFilter, const ToEntityDa& entity,
                            std::span<const ConditionRow> rows, const std::optional<ToFilterDa>& previous,
                            bool caseSensitive);

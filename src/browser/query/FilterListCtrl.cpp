@@ -2,6 +2,7 @@
 
 #include "browser/query/Conditions.h"
 #include "browser/query/InPlaceEditors.h"
+#include "browser/query/OperandList.h"
 #include "resources/query/Ids.h"
 
 #include <winkit/Resources.h>
@@ -14,6 +15,10 @@ namespace
 
 /// The drop-down list and the time picker are higher than a row.
 constexpr int kTallEditorRise = 4;
+/// What the operators and the names keep when the time picker needs room: the drop-down list of the operators still
+/// shows "<=" beside its button.
+constexpr int kLeastOperatorWidth = 45;
+constexpr int kLeastNameWidth = 30;
 
 } // namespace
 
@@ -70,7 +75,7 @@ void CFilterListCtrl::CreateEditor(int row, int column, const CRect& area)
     SelectOnly(row);
     if (column == eOperatorColumn)
         EditOperator(row, area);
-    else if (HIWORD(GetItemData(row)) == eTypeTime)
+    else if (IsTimeCell(row, column))
         EditTime(row, area);
     else
         CExpandableListCtrl::CreateEditor(row, column, area);
@@ -86,13 +91,46 @@ void CFilterListCtrl::EditOperator(int row, const CRect& area)
                 WS_VSCROLL | CBS_DROPDOWNLIST, kComboId);
 }
 
-/// The picker does not scroll its fields, so it reaches into the cells to the left when its own is too narrow.
+/// The picker holds one time: the ends of a range, or several times, are edited as text.
+bool CFilterListCtrl::IsTimeCell(int row, int column) const
+{
+    if (column != eOperandColumn || HIWORD(GetItemData(row)) != eTypeTime)
+        return false;
+    const std::optional<std::vector<String>> times = SplitOperands(GetItemText(row, column));
+    return times && times->size() == 1;
+}
+
+/// The picker does not scroll its fields, so a cell too narrow for them is widened at the cost of the operators, whose
+/// texts are short, and then of the names. The columns still fill the list, and no scroll bar comes, whose resize would
+/// fit the columns anew and end the edit.
+void CFilterListCtrl::MakeRoomForEditor(int row, int column)
+{
+    struct Donor
+    {
+        Column column;
+        int least;
+    };
+    constexpr Donor kDonors[] = {{eOperatorColumn, kLeastOperatorWidth}, {eAttributeColumn, kLeastNameWidth}};
+    if (!IsTimeCell(row, column))
+        return;
+
+    const int needed = CInPlaceDateTime::GetRequiredSize(GetFont()).cx + kEditorLeftMargin + kEditorRightMargin;
+    for (const Donor& donor : kDonors)
+    {
+        const int width = GetColumnWidth(donor.column);
+        const int taken = std::min(needed - GetColumnWidth(eOperandColumn), width - donor.least);
+        if (taken <= 0)
+            continue;
+        SetColumnWidth(donor.column, width - taken);
+        SetColumnWidth(eOperandColumn, GetColumnWidth(eOperandColumn) + taken);
+    }
+}
+
 void CFilterListCtrl::EditTime(int row, const CRect& area)
 {
     const CSize required = CInPlaceDateTime::GetRequiredSize(GetFont());
-    const LONG left = std::max(std::min(area.left, area.right - required.cx), 0L);
     const LONG top = area.top - kTallEditorRise;
-    const CRect rect(left, top, area.right, std::max(area.bottom, top + required.cy));
+    const CRect rect(area.left, top, area.right, std::max(area.bottom, top + required.cy));
     const String text = GetItemText(row, eOperandColumn);
     StartEditor(std::make_unique<CInPlaceDateTime>(row, eOperandColumn, text), rect, WS_TABSTOP);
 }

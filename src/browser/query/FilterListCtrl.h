@@ -24,11 +24,13 @@ public:
 protected:
     bool CreateGrid(const CRect& rect, HWND parent, UINT id);
 
+    void MakeRoomForEditor(int row, int column) override;
     void CreateEditor(int row, int column, const CRect& area) override;
     void OnEndLabelEdit(int row, int column, const wchar_t* text) override;
     void FitColumns(int width) override;
 
 private:
+    bool IsTimeCell(int row, int column) const;
     void EditOperator(int row, const CRect& area);
     void EditTime(int row, const CRect& area);
 

@@ -11,8 +11,6 @@ namespace
 {
 
 constexpr int kLeastEditableWidth = 5;
-constexpr int kEditorLeftMargin = 4;
-constexpr int kEditorRightMargin = 3;
 
 DWORD AlignmentStyle(int columnFormat) noexcept
 {
@@ -46,6 +44,7 @@ void CMyListCtrl::EditSubLabel(int row, int column)
     }
 
     m_currentColumn = column;
+    MakeRoomForEditor(row, column);
     const CRect cell = RevealCell(row, column);
     const LONG right = std::min(cell.right - kEditorRightMargin, GetClientRect().right);
     CreateEditor(row, column, {cell.left + kEditorLeftMargin, cell.top, right, cell.bottom});

@@ -19,7 +19,12 @@ public:
 
 protected:
     static constexpr UINT kEditorId = 7;
+    /// Between the editor and the edges of its cell.
+    static constexpr int kEditorLeftMargin = 4;
+    static constexpr int kEditorRightMargin = 3;
 
+    /// Widens the column, if its editor needs more room than the cell has, before the editor is placed in it.
+    virtual void MakeRoomForEditor(int /*row*/, int /*column*/) {}
     /// Opens the editor of a cell, for which `area` is free; by default an edit box.
     virtual void CreateEditor(int row, int column, const CRect& area);
     /// `text` is null when the edit was cancelled.

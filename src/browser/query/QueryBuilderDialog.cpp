@@ -4,9 +4,65 @@
 #include "browser/query/Conditions.h"
 #include "resources/query/Ids.h"
 
+#include <winkit/MessageBox.h>
+#include <winkit/Resources.h>
+
 #include <utility>
 
 using enum CFilterListCtrl::Column;
+
+namespace
+{
+
+/// Case matters only where texts are compared.
+bool IsTextCriterion(const ToSelectCriterionDa& criterion) noexcept
+{
+    return criterion.GetKeptOperands().type == DataCache::eStringDa;
+}
+
+const ToSelectCriterionDa* FirstTextCriterion(const ToFilterDa& filter)
+{
+    for (const ToSelectCriterionDa* criterion : filter.GetSelectCriterions())
+    {
+        if (IsTextCriterion(*criterion))
+            return criterion;
+    }
+    return nullptr;
+}
+
+/// The other criteria keep theirs, so that a filter on numbers alone is written back as it came.
+void SetTextCaseSensitivity(ToFilterDa& filter, bool caseSensitive)
+{
+    ToFilterDa changed;
+    for (const DataCache::FilterElementDa& element : filter.GetFilterElements())
+    {
+        if (!element.criterion)
+        {
+            changed.AddFilterElement(element.code);
+            continue;
+        }
+        ToSelectCriterionDa criterion = *element.criterion;
+        if (IsTextCriterion(criterion))
+            criterion.SetCaseSensitivity(caseSensitive);
+        changed.AddFilterElement(criterion);
+    }
+    filter = std::move(changed);
+}
+
+UINT MessageOf(OperandProblem problem) noexcept
+{
+    switch (problem)
+    {
+    case OperandProblem::eUnreadableList:
+        return IDS_QUERY_OPERANDS_UNREADABLE;
+    case OperandProblem::eWrongCount:
+        return IDS_QUERY_OPERAND_COUNT;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
 
 CQueryBuilderDialog::CQueryBuilderDialog(CIBrowseXFilter& browseFilter, QueryDialogData& data, UINT templateId,
                                          HWND parent)
@@ -72,20 +128,38 @@ void CQueryBuilderDialog::ShowData()
     UpdateData(false);
 }
 
-/// All criteria share one setting, so the first speaks for them.
+/// All criteria share one setting, so the first on texts speaks for them, shown or kept.
 void CQueryBuilderDialog::ReadCaseSensitivity()
 {
-    for (int entity = 0; entity < std::ssize(m_data.filters); ++entity)
+    std::vector<const ToFilterDa*> held;
+    for (std::size_t entity = 0; entity < m_data.filters.size(); ++entity)
     {
-        if (HasConditions(entity))
-        {
-            m_caseSensitive = m_data.filters[entity]->GetSelectCriterions().front()->GetCaseSensitivity();
-            m_givenCaseSensitive = m_caseSensitive;
-            return;
-        }
+        // A search keeps nothing that it does not show.
+        if (entity < m_data.given.size() && m_data.given[entity])
+            held.push_back(&*m_data.given[entity]);
+        else if (m_data.filters[entity])
+            held.push_back(&*m_data.filters[entity]);
     }
+    for (const auto& [entity, filter] : m_data.others)
+        held.push_back(&filter);
+
+    // Case does not matter to other criteria, but a filter that has only those still holds a setting.
     m_caseSensitive = m_browseFilter.GetQueryCaseSensitivity();
+    const ToSelectCriterionDa* first = nullptr;
+    for (const ToFilterDa* filter : held)
+    {
+        if (const ToSelectCriterionDa* criterion = FirstTextCriterion(*filter))
+        {
+            first = criterion;
+            break;
+        }
+        if (!first && filter->CountSelectCriterions() > 0)
+            first = filter->GetSelectCriterions().front();
+    }
+    if (first)
+        m_caseSensitive = first->GetCaseSensitivity();
     m_givenCaseSensitive = m_caseSensitive;
+    m_builtCriteria = false;
 }
 
 bool CQueryBuilderDialog::IsOfListType(int entity) const noexcept
@@ -153,10 +227,10 @@ void CQueryBuilderDialog::FillCriteriaList()
 }
 
 /// When an operand is wrong its row is selected, and the entity keeps the filter that it had.
-bool CQueryBuilderDialog::CommitCriteria()
+OperandProblem CQueryBuilderDialog::CommitCriteria()
 {
     if (!m_currentEntity)
-        return true;
+        return OperandProblem::eNone;
 
     CMyListCtrl& list = RightList();
     std::vector<ConditionRow> rows;
@@ -172,39 +246,56 @@ bool CQueryBuilderDialog::CommitCriteria()
     if (built.badRow)
     {
         list.SelectOnly(*built.badRow);
-        return false;
+        return built.problem;
     }
+    m_builtCriteria = m_builtCriteria || built.built;
     m_data.filters[entity] = std::move(built.filter);
     LeftList().SetStateImage(LeftList().FindItemData(entity),
                              CFilterEntityList::StateImageOf(IsOfListType(entity), HasConditions(entity)));
-    return true;
+    return OperandProblem::eNone;
 }
 
-bool CQueryBuilderDialog::CommitOrReturnToRow()
+/// A text that is no value of its type is plain to see on its row; a list of values may look right and still not be,
+/// so when the user would leave the dialog, `tell` says why it stays. A message box under a click in the entity list
+/// would take the release of the button that the list waits for.
+bool CQueryBuilderDialog::CommitOrReturnToRow(bool tell)
 {
     CMyListCtrl& list = RightList();
     list.EndEdit();
-    if (CommitCriteria())
+    const OperandProblem problem = CommitCriteria();
+    if (problem == OperandProblem::eNone)
         return true;
+    const int row = list.GetFirstSelected();
+    list.EnsureVisible(row);
+    if (const UINT message = MessageOf(problem); message && tell)
+    {
+        ShowMessageBox(
+            Handle(),
+            FormatText(message, list.GetItemText(row, eAttributeColumn), list.GetItemText(row, eOperatorColumn)),
+            GetTitle(m_browseFilter.IsFilterActive()), MB_OK | MB_ICONWARNING);
+    }
     SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list.Handle()), TRUE);
-    list.EnsureVisible(list.GetFirstSelected());
     return false;
 }
 
 bool CQueryBuilderDialog::CommitAll()
 {
-    if (!CommitOrReturnToRow() || !UpdateData(true))
+    if (!CommitOrReturnToRow(true) || !UpdateData(true))
         return false;
-    if (m_caseSensitive == m_givenCaseSensitive)
+    // A filter that the user has left alone is kept as it came, whatever its criteria say. Otherwise the box speaks for
+    // every condition on texts, those that the dialog keeps without showing them too, as it does for a new one.
+    if (m_caseSensitive == m_givenCaseSensitive && !m_builtCriteria)
         return true;
     for (FilterList* filters : {&m_data.filters, &m_data.given})
     {
         for (std::optional<ToFilterDa>& filter : *filters)
         {
             if (filter)
-                filter->SetCaseSensitivity(m_caseSensitive);
+                SetTextCaseSensitivity(*filter, m_caseSensitive);
         }
     }
+    for (auto& [entity, filter] : m_data.others)
+        SetTextCaseSensitivity(filter, m_caseSensitive);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/model/IBrowseXFilter.h"
+#include "browser/query/Conditions.h"
 #include "browser/query/FilterFrameDialog.h"
 
 /// Lets the user state conditions on attributes, entity by entity. The rows of the criteria list are the only copy of
@@ -41,8 +42,8 @@ private:
     void ReadCaseSensitivity();
     void FillEntityList();
     void FillCriteriaList();
-    bool CommitCriteria();
-    bool CommitOrReturnToRow();
+    OperandProblem CommitCriteria();
+    bool CommitOrReturnToRow(bool tell = false);
     void Reset();
 
     bool IsOfListType(int entity) const noexcept;
@@ -53,8 +54,10 @@ private:
     /// An index into the data, as the rows of the entity list have for theirs.
     std::optional<int> m_currentEntity;
     bool m_caseSensitive = true;
-    /// As the filters had it: criteria keep their own until the user changes the check box.
+    /// As the filters had it.
     bool m_givenCaseSensitive = true;
+    /// Since then a criterion has been made from a row's text, with the box's setting.
+    bool m_builtCriteria = false;
     bool m_showAllEntities = false;
     bool m_showAllAttributes = false;
 };

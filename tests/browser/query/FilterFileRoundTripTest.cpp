@@ -350,6 +350,166 @@ TEST_F(FilterFileRoundTrip, AnEditChangesOnlyWhatWasEdited)
     EXPECT_EQ(browser.WalkRows(), L"b");
 }
 
+/// Replaces the operand of a row by typing, as the cell's editor opens with all of it selected.
+void TypeOperand(const DialogUser& user, std::wstring_view attribute, std::wstring_view operand)
+{
+    Click(user.right.Cell(attribute, DialogUser::kOperand));
+    TypeText(operand);
+    PressKey(VK_RETURN);
+}
+
+TEST_F(FilterFileRoundTrip, EveryOperandShowsInItsCellAndAnEditOfOneRowKeepsTheOthersWhole)
+{
+    ItemBrowser browser(kItemsOnly,
+                        "\nfilter Item {\n    i32 within int32 [1, 5]\n    and d outside double [0.25, 0.5]\n"
+                        "    and s = string [\"abc\", \"xyz\"]\n}\n");
+    EXPECT_EQ(browser.WalkRows(), L"a");
+    browser.Filter([](const DialogUser& user) {
+        EXPECT_EQ(user.right.Rows(), L"s = abc, xyz, d ][ 0.25, 0.5, i32 [] 1, 5, name");
+        Photograph(L"filter-every-operand");
+        TypeOperand(user, L"i32", L"-1, 5");
+        EXPECT_EQ(user.right.Text(user.right.Row(L"i32"), DialogUser::kOperand), L"-1, 5");
+    });
+    EXPECT_EQ(browser.file.Read(), FilterFile("\nfilter Item {\n    i32 within int32 [-1, 5]\n"
+                                              "    and d outside double [0.25, 0.5]\n"
+                                              "    and s = string [\"abc\", \"xyz\"]\n}\n"));
+    EXPECT_EQ(browser.WalkRows(), L"a c");
+
+    // A list of texts, each as the file has it, whatever commas, quotes and blanks it holds.
+    browser.Filter(
+        [](const DialogUser& user) { TypeOperand(user, L"s", LR"("a, b", " x ", "", """q""", p"q, 1,5, xyz)"); });
+    const std::string listed = FilterFile("\nfilter Item {\n    i32 within int32 [-1, 5]\n"
+                                          "    and d outside double [0.25, 0.5]\n"
+                                          "    and s like string [\"a, b\", \" x \", \"\", \"\\\"q\\\"\", \"p\\\"q\", "
+                                          "\"1,5\", \"xyz\"]\n}\n");
+    EXPECT_EQ(browser.file.Read(), listed);
+    EXPECT_EQ(browser.WalkRows(), L"c");
+    browser.Filter([](const DialogUser& user) {
+        EXPECT_EQ(user.right.Text(user.right.Row(L"s"), DialogUser::kOperand),
+                  LR"("a, b", " x ", "", """q""", p"q, 1,5, xyz)");
+        // Another value at the end: the shown ones read back as they were.
+        Click(user.right.Cell(L"s", DialogUser::kOperand));
+        PressKey(VK_END);
+        TypeText(L", abc");
+        PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(browser.file.Read(),
+              FilterFile("\nfilter Item {\n    i32 within int32 [-1, 5]\n"
+                         "    and d outside double [0.25, 0.5]\n"
+                         "    and s like string [\"a, b\", \" x \", \"\", \"\\\"q\\\"\", \"p\\\"q\", "
+                         "\"1,5\", \"xyz\", \"abc\"]\n}\n"));
+    EXPECT_EQ(browser.WalkRows(), L"a c");
+}
+
+TEST_F(FilterFileRoundTrip, AnOperandThatDoesNotFitItsOperatorIsRefusedWithAMessageAndTheDialogStaysOpen)
+{
+    constexpr wchar_t kCount[] = L"does not fit its operator. A range, [] or ][, takes two values, its ends; <, <=, > "
+                                 L"and >= take one; = and <> take one or more. Values are separated by a comma and a "
+                                 L"blank, as in \"1, 5\".";
+    constexpr wchar_t kUnreadable[] =
+        L"cannot be read as a list of values. Values are separated by a comma and a blank; "
+        L"a value that holds a comma and a blank, or begins with a quote, goes in quotes, "
+        L"with each of its own quotes doubled.";
+    struct Refused
+    {
+        const wchar_t* attribute;
+        const wchar_t* operatorText;
+        const wchar_t* operand;
+        const wchar_t* row;
+        const wchar_t* reason;
+    };
+    const Refused kRefused[] = {
+        // The edit that made "from 2 to 5" into "equals 2".
+        {L"i32", nullptr, L"2", L"i32 []", kCount},
+        {L"i32", nullptr, L"1, 2, 3", L"i32 []", kCount},
+        {L"d", nullptr, L"0", L"d ][", kCount},
+        {L"name", L"<", L"a, b", L"name <", kCount},
+        {L"name", L">=", L"\"a\", \"b\"", L"name >=", kCount},
+        {L"s", nullptr, L"\"abc", L"s =", kUnreadable},
+        {L"s", nullptr, L"\"abc\" x, y", L"s =", kUnreadable},
+        {L"s", nullptr, L"abc, , xyz", L"s =", kUnreadable},
+        {L"s", nullptr, L"abc, ", L"s =", kUnreadable},
+    };
+    const char* filters = "\nfilter Item {\n    i32 within int32 [1, 5]\n    and d outside double [0, 1]\n"
+                          "    and s = string [\"a\", \"b\"]\n}\n";
+    for (const Refused& refused : kRefused)
+    {
+        SCOPED_TRACE(refused.operand);
+        ItemBrowser browser(kItemsAndOwners, filters);
+        browser.Filter(
+            [&](const DialogUser& user) {
+                user.Toggle(user.left);
+                if (refused.operatorText)
+                    user.Enter(refused.attribute, refused.operatorText, refused.operand);
+                else
+                    TypeOperand(user, refused.attribute, refused.operand);
+                for (const int button : {IDOK, IDC_QUERY_SAVE_AS})
+                {
+                    ExpectedMessageBox complaint(IDOK, L"filter-operand-refused");
+                    ExpectedDialog noFileYet(L"Select new filter filename", [](HWND files) {
+                        ADD_FAILURE() << "the file is asked for";
+                        ClickItem(files, IDCANCEL);
+                    });
+                    noFileYet.MayStayAway();
+                    user.Press(button);
+                    EXPECT_EQ(complaint.Caption(), L"Set filter parameters");
+                    EXPECT_EQ(complaint.Text(),
+                              L"The operand of \"" + std::wstring(refused.row) + L"\" " + refused.reason);
+                    EXPECT_TRUE(IsWindowVisible(user.dialog)) << "the dialog stays open";
+                    EXPECT_EQ(user.right.Selected(), refused.attribute);
+                    EXPECT_EQ(GetFocus(), user.right.Handle());
+                }
+                // Another entity waits too, as it does for any operand that is not taken.
+                user.Choose(L"Owner");
+                EXPECT_EQ(user.left.Selected(), L"Item");
+                EXPECT_EQ(user.right.Selected(), refused.attribute);
+            },
+            IDCANCEL);
+        EXPECT_EQ(browser.file.Read(), FilterFile(filters));
+    }
+}
+
+TEST_F(FilterFileRoundTrip, TheCaseBoxGovernsEveryConditionOnTextsThatTheFilterHoldsShownOrNot)
+{
+    // Besides a shown condition or none: one over a relation, one on an attribute that the dialog does not list, one of
+    // an entity that it does not list, and one on numbers, to which case means nothing and which is left as it is.
+    const auto filters = [](std::string_view shown, std::string_view nocase, std::string_view added) {
+        const std::string suffix(nocase);
+        return "\nfilter Other {\n    name = string \"o\"" + suffix + "\n}\n\nfilter Item {\n    " +
+               std::string(shown) + "owner.city = string \"Berlin\"" + suffix + "\n    and weather = string \"sun\"" +
+               suffix + "\n    and u64 > uint64 0" + std::string(added) + "\n}\n";
+    };
+    struct Case
+    {
+        const char* description;
+        std::string given;
+        bool checked;
+        bool clear;
+        std::string written;
+    };
+    const Case kCases[] = {
+        {"the kept conditions set the box, and a new one follows them", filters("", "", ""), true, false,
+         filters("", "", "\n    and name <> string \"q\"")},
+        {"cleared by the user", filters("", "", ""), true, true,
+         filters("", " nocase", "\n    and name <> string \"q\" nocase")},
+        {"cleared by the shown condition that comes first", filters("s = string \"abc\" nocase\n    and ", "", ""),
+         false, false,
+         filters("s = string \"abc\" nocase\n    and ", " nocase", "\n    and name <> string \"q\" nocase")},
+    };
+    for (const Case& entry : kCases)
+    {
+        SCOPED_TRACE(entry.description);
+        ItemBrowser browser(kItemsOnly, entry.given);
+        browser.Filter([&](const DialogUser& user) {
+            EXPECT_EQ(user.IsChecked(IDC_QUERY_CASE_SENSITIVE), entry.checked);
+            if (entry.clear)
+                user.Press(IDC_QUERY_CASE_SENSITIVE);
+            user.Enter(L"name", L"<>", L"q");
+        });
+        EXPECT_EQ(browser.file.Read(), FilterFile(entry.written));
+    }
+}
+
 TEST_F(FilterFileRoundTrip, AMissingFloatingValueShowsAsTheNoValueText)
 {
     ItemBrowser browser(kItemsOnly, "\nfilter Item {\n    d = double NoValue\n    and i32 = int32 NoValue\n}\n");
@@ -723,8 +883,8 @@ TEST_F(FilterFileRoundTrip, TypedLimitsAndEscapedTextsAreWrittenSoThatTheyReadBa
         const char* criterion;
         const wchar_t* shown;
     };
-    // "=" matches the typed text as a pattern; the case box is off while no shown condition sets
-    // it, and its setting goes with every new condition.
+    // "=" matches the typed text as a pattern; the kept condition clears the case box, and its setting goes with every
+    // new condition.
     const Typed kTyped[] = {
         {L"i64", L"=", L"-9223372036854775808", "i64 like string \"-9223372036854775808\"", L"lo"},
         {L"i64", L"=", L"9007199254740993", "i64 like string \"9007199254740993\"", L"mid"},
@@ -743,14 +903,15 @@ TEST_F(FilterFileRoundTrip, TypedLimitsAndEscapedTextsAreWrittenSoThatTheyReadBa
         {L"s", L"=", L"#{}[]():@=<>", "s like string \"#{}[]():@=<>\"", L""},
         {L"s", L"=", L"NoValue", "s like string NoValue", L""},
     };
-    const char* start = "\nfilter Item {\n    not s = string \"x\"\n}\n";
+    const char* start = "\nfilter Item {\n    not s = string \"x\" nocase\n}\n";
     for (const Typed& typed : kTyped)
     {
         SCOPED_TRACE(typed.text);
         ItemBrowser browser(MakeCache(kLimits), ListingOnly("Item"), FilterFile(start));
         browser.Filter([&](const DialogUser& user) { user.Enter(typed.attribute, typed.operatorText, typed.text); });
-        const std::string written = FilterFile(std::string("\nfilter Item {\n    not s = string \"x\"\n    and ") +
-                                               typed.criterion + " nocase\n}\n");
+        const std::string written =
+            FilterFile(std::string("\nfilter Item {\n    not s = string \"x\" nocase\n    and ") + typed.criterion +
+                       " nocase\n}\n");
         EXPECT_EQ(browser.file.Read(), written);
         EXPECT_EQ(browser.WalkRows(), typed.shown);
         ExpectKeptThroughOks(browser, written, std::wstring(typed.shown));
@@ -779,8 +940,10 @@ TEST_F(FilterFileRoundTrip, AnEditOfOneRowKeepsTheRowsThatShowTheirConditionsOnl
         SCOPED_TRACE(filters);
         ItemBrowser browser(kItemsOnly, filters);
         browser.Filter([&](const DialogUser& user) { user.Enter(L"name", L"<>", L"q"); });
-        EXPECT_EQ(browser.file.Read(),
-                  FilterFile(filters.substr(0, filters.size() - 3) + "\n    and name <> string \"q\"\n}\n"));
+        // The new condition is on a text, as the one that says "nocase" is.
+        const std::string added = filters.find("nocase") != std::string::npos ? " nocase" : "";
+        EXPECT_EQ(browser.file.Read(), FilterFile(filters.substr(0, filters.size() - 3) +
+                                                  "\n    and name <> string \"q\"" + added + "\n}\n"));
     }
 }
 

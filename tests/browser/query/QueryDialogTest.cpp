@@ -182,7 +182,7 @@ TEST_F(QueryDialog, AConditionThatIsOnlyLookedAtStaysWhole)
     m_data.filters[kChannel] = MakeFilter(L"id", eWithinDa, std::vector<std::int32_t>{2, 3});
     m_data.filters[kTest] = MakeFilter(L"name", eEqualDa, String(L"Brake"));
     Run([](const DialogUser& user) {
-        EXPECT_EQ(user.right.Rows(), L"id [] 2");
+        EXPECT_EQ(user.right.Rows(), L"id [] 2, 3");
         Click(user.right.Cell(L"id", kOperator));
         user.Choose(L"Test");
         EXPECT_EQ(user.right.Rows(), L"name = Brake");
@@ -374,6 +374,73 @@ TEST_F(QueryDialog, ATimeIsTypedOrPickedFromTheCalendar)
         EXPECT_EQ(user.right.Text(0, kOperand).substr(0, 10), Exact(FormatString(L"01/%02d/2007", day.st.wDay)));
         EXPECT_NE(day.st.wDay, 15);
     });
+}
+
+TEST_F(QueryDialog, TheTimeEditorStaysInsideItsCellWhichIsWidenedToHoldItsWholePattern)
+{
+    const auto cellOf = [](const SeenList& list, std::wstring_view name) {
+        CRect cell(LVIR_BOUNDS, kOperand, 0, 0);
+        SendMessageW(list.Handle(), LVM_GETSUBITEMRECT, list.Row(name), reinterpret_cast<LPARAM>(&cell));
+        return CRect(ScreenPoint(list.Handle(), cell.TopLeft()), cell.Size());
+    };
+    Run([&](const DialogUser& user) {
+        user.Toggle(user.right);
+        Photograph(L"query-time-editor-before");
+        const int names = ListView_GetColumnWidth(user.right.Handle(), 0);
+        const int operators = ListView_GetColumnWidth(user.right.Handle(), kOperator);
+        const int columns = names + operators + ListView_GetColumnWidth(user.right.Handle(), kOperand);
+
+        // By the mouse, and by the keys from the row above.
+        for (const std::function<void()>& open :
+             std::initializer_list<std::function<void()>>{[&] { Click(user.right.Cell(L"started", kOperand)); },
+                                                          [&] {
+                                                              PressKey(VK_ESCAPE);
+                                                              Click(user.right.Cell(L"speed", kOperand));
+                                                              PressKey(VK_DOWN);
+                                                          }})
+        {
+            open();
+            const HWND picker = user.right.Editor();
+            ASSERT_EQ(WindowClassName(picker), DATETIMEPICK_CLASSW);
+            const CRect cell = cellOf(user.right, L"started");
+            EXPECT_EQ(PlaceOf(picker).left, cell.left + 4);
+            EXPECT_EQ(PlaceOf(picker).right, cell.right - 3);
+            SIZE ideal{};
+            SendMessageW(picker, DTM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal));
+            EXPECT_GT(ideal.cx, 0);
+            EXPECT_GE(PlaceOf(picker).Width(), ideal.cx) << "every field of the pattern shows";
+            EXPECT_EQ(ListView_GetColumnWidth(user.right.Handle(), 0), names) << "the operators made room";
+            EXPECT_LT(ListView_GetColumnWidth(user.right.Handle(), kOperator), operators);
+            EXPECT_EQ(ListView_GetColumnWidth(user.right.Handle(), 0) +
+                          ListView_GetColumnWidth(user.right.Handle(), kOperator) +
+                          ListView_GetColumnWidth(user.right.Handle(), kOperand),
+                      columns);
+        }
+        Photograph(L"query-time-editor-after");
+        PressKey(VK_ESCAPE);
+    });
+}
+
+TEST_F(QueryDialog, TheEndsOfARangeOfTimesAreEditedAsText)
+{
+    m_data.filters[kMeasurement] =
+        MakeFilter(L"started", eWithinDa,
+                   std::vector<TimeStamp>{{2007, 1, 1, 0, 0, 0, 0, 0, 0}, {2007, 12, 31, 0, 0, 0, 0, 0, 0}});
+    ASSERT_EQ(Passing(kMeasurement), L"Cold");
+    Run([](const DialogUser& user) {
+        EXPECT_EQ(user.right.Rows(), L"started [] 01/01/2007 00:00:00, 12/31/2007 00:00:00, name");
+        Click(user.right.Cell(L"started", kOperand));
+        EXPECT_EQ(WindowClassName(user.right.Editor()), L"Edit");
+        Click(user.right.Cell(L"name"));
+    });
+    EXPECT_EQ(Passing(kMeasurement), L"Cold") << "looked at, and kept";
+
+    Run([](const DialogUser& user) {
+        Click(user.right.Cell(L"started", kOperand));
+        TypeText(L"01/01/2007 00:00:00, 12/31/2008 00:00:00");
+        PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(Passing(kMeasurement), L"Cold Hot");
 }
 
 TEST_F(QueryDialog, ACellThatIsNoneOrTooNarrowHasNoEditor)
