@@ -76,7 +76,7 @@ String XInstancePropertyAccessor::GetValueText(int row)
         value = Variant();
     if (value.vt == VT_R8)
     {
-        if (std::optional<String> digits = GetInt64Digits(IndexOfRow(row)))
+        if (std::optional<String> digits = GetInt64Digits(IndexOfRow(row), value.dblVal))
             return *std::move(digits);
     }
     String text;
@@ -84,9 +84,10 @@ String XInstancePropertyAccessor::GetValueText(int row)
     return text;
 }
 
-std::optional<String> XInstancePropertyAccessor::GetInt64Digits(int index)
+std::optional<String> XInstancePropertyAccessor::GetInt64Digits(int index, double shown)
 {
-    // Scripts and copies get a 64-bit integer as a double; the grid shows it as the tree does, in all its digits.
+    // Scripts and copies get a 64-bit integer as a double; the grid shows it as the tree does, in all its digits. An
+    // element's property of the same name may hold a value of its own, which is shown as it is.
     if (!m_instance)
         return std::nullopt;
     try
@@ -94,7 +95,7 @@ std::optional<String> XInstancePropertyAccessor::GetInt64Digits(int index)
         const ComPtr<IRuntimeAttribute> attribute = m_instance->FindAttribute(GetNameAt(index, false));
         const ComPtr<IValueAccess> values =
             attribute && attribute->GetDataType() == hv::orv::eI64 ? Query<IValueAccess>(attribute) : nullptr;
-        if (!values || (values->GetFlags(0) & kValuePresent) != kValuePresent)
+        if (!values || (values->GetFlags(0) & kValuePresent) != kValuePresent || values->GetDouble(0) != shown)
             return std::nullopt;
         return values->GetDigits(0);
     }

@@ -40,8 +40,9 @@ private:
     /// -1, which no collection has, for a row that does not exist.
     int IndexOfRow(int row);
     HRESULT GetProperty(int index, ComPtr<hv::orv::easyImpl::IPropertyImpl>& property) const;
-    /// The digits of a 64-bit integer attribute of the instance of that property's name, or nothing.
-    std::optional<String> GetInt64Digits(int index);
+    /// The digits of a 64-bit integer attribute of the instance of that property's name, or nothing; nothing also when
+    /// the double of its value is not the one shown.
+    std::optional<String> GetInt64Digits(int index, double shown);
 
     ComPtr<IDataCacheInstance> m_instance;
     ComPtr<hv::orv::easyImpl::IPropertyCollectionImpl> m_properties;

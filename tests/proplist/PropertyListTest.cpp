@@ -357,6 +357,24 @@ TEST_F(PropertyList, A64BitIntegerShowsAllItsDigitsAndCopiesAndSortsAsItsDouble)
     Photograph(L"property-list-int64");
 }
 
+// An element's own values are shown; the digits of its instance's 64-bit integer only where the element gives that
+// integer, as a double.
+TEST_F(PropertyList, AnElementShowsItsOwnValuesAndTheDigitsOnlyOfItsInstancesIntegers)
+{
+    const ComPtr<IRuntimeStore> store =
+        MakeStore(MakeCache(LR"(entity E { name: string  top: int64  odd: int64  five: int64 }
+        E@1 { name = e  top = 9223372036854775807  odd = 9007199254740993  five = 5 })"));
+    const ComPtr<FakeElement> element = MakeElement({{L"top", Variant(9223372036854775807.0)},
+                                                     {L"odd", Variant(2.5)},
+                                                     {L"five", Variant(6.0)},
+                                                     {L"name", Variant(L"host's")}});
+    element->instance = InstanceObject(store, L"E", 1);
+    m_list->SetElement(element.get());
+    EXPECT_EQ((Texts{Text(1, 1), Text(2, 1), Text(3, 1), Text(4, 1)}),
+              (Texts{L"9223372036854775807", L"2.5", L"6", L"host's"}));
+    Photograph(L"property-list-element-values");
+}
+
 TEST_F(PropertyList, PasteAndHelpGoToTheClient)
 {
     Click(At(2, 1));

@@ -71,6 +71,27 @@ TEST_P(BrowserCellEditor, KeepsEveryKeyFromTheTreesAndTheHost)
     EXPECT_EQ(host.Events().Ids(), std::vector<DISPID>{});
 }
 
+// Enter and Tab end only the edit; once it has ended, Enter is the host's again.
+TEST_P(BrowserCellEditor, EnterAndTabEndOnlyTheEdit)
+{
+    ASSERT_EQ(WindowClassName(EditNameOfCold()), WC_EDITW);
+    const HWND grid = WindowOf(Pane::PropertyList);
+    for (const WORD key : {VK_RETURN, VK_TAB})
+    {
+        PressKey(key);
+        EXPECT_EQ(GetFocus(), grid);
+        PressKey(VK_F2);
+        EXPECT_EQ(WindowClassName(GetFocus()), WC_EDITW);
+    }
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(host.HostCommands(), std::vector<UINT>{});
+    EXPECT_EQ(host.KeysLeft(), std::vector<WPARAM>{});
+
+    PressKey(VK_RETURN);
+    EXPECT_EQ(host.KeysLeft(), std::vector<WPARAM>{VK_RETURN});
+    EXPECT_EQ(host.HostCommands(), GetParam() ? std::vector<UINT>{IDOK} : std::vector<UINT>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Hosts, BrowserCellEditor, testing::Bool(),
                          [](const auto& info) { return info.param ? "DialogManager" : "Plain"; });
 

@@ -136,6 +136,54 @@ TEST_F(BrowseControl, LeavesEveryKeyToTheEditorOfAProperty)
     OleSetClipboard(nullptr);
 }
 
+// In the dialog's own loop Esc, Tab and Enter end only the edit, and Ctrl+V changes nothing in a value that is only
+// read; once no value is edited, Esc cancels the dialog.
+TEST_F(BrowseControl, TheKeysThatEndAnEditOfAPropertyLeaveTheDialogOpen)
+{
+    const struct
+    {
+        WORD key;
+        HeldKeys held;
+    } keys[] = {{VK_ESCAPE, {}}, {VK_F2, {}},     {'V', {VK_CONTROL}}, {VK_TAB, {}},
+                {VK_F2, {}},     {VK_RETURN, {}}, {VK_ESCAPE, {}}};
+    std::vector<std::wstring> seen;
+    std::size_t next = 0;
+    std::optional<IdleTimer> playing;
+    // Each key is queued for the dialog's loop, and the focus is looked at once the loop has handled it.
+    const auto playNext = [&] {
+        if (next > 0)
+        {
+            const HWND focus = GetFocus();
+            seen.push_back(WindowClassName(focus) == WC_EDITW ? L"editor " + Exact(WindowText(focus))
+                                                              : Exact(WindowClassName(focus)));
+        }
+        if (next < std::size(keys))
+        {
+            QueueKey(keys[next].key, keys[next].held);
+            ++next;
+        }
+    };
+    const auto editName = [&](HWND dialog) {
+        OpenFirstMeasurement();
+        {
+            const ExpectedMenu menu(L"Properties");
+            PressKey(VK_APPS);
+        }
+        const HWND grid = FindChildOfClass(dialog, L"OrvGrid");
+        CRect client;
+        GetClientRect(grid, &client);
+        Click(ScreenPoint(grid, {client.Width() * 3 / 4, 26}));
+        PressKey(VK_DOWN);
+        PressKey(VK_F2);
+        PutOnClipboard(L"pasted");
+        playing.emplace(playNext);
+    };
+    EXPECT_EQ(Browse(editName), L"(none)");
+    EXPECT_EQ(seen, (std::vector<std::wstring>{L"OrvGrid", L"editor Charge 1C", L"editor Charge 1C", L"OrvGrid",
+                                               L"editor Charge 1C", L"OrvGrid"}));
+    OleSetClipboard(nullptr);
+}
+
 TEST_F(BrowseControl, EnterPagesOnAtContinueAndAcceptsElsewhere)
 {
     const auto pageOn = [](HWND) {
