@@ -2,6 +2,7 @@
 
 #include "browser/control/HostedBrowser.h"
 #include "browser/query/DialogUser.h"
+#include "main/MessageBoxes.h"
 #include "module/robustness/Workshop.h"
 #include "resources/query/Ids.h"
 #include "support/ScratchRegistry.h"
@@ -784,6 +785,7 @@ TEST_F(FilterFileRoundTrip, ClosingTheHostUnderTheLoadMessageEndsTheDialogWithou
     ItemBrowser browser(kItemsOnly, start);
     const TemporaryFile broken("filters\nfilter Item { name = string\n");
     bool closed = false;
+    const MessageBoxesAnsweredByTheTest closing;
     const IdleTimer closer([&] {
         const HWND box = closed ? nullptr : FindWindowW(L"#32770", L"Load filter");
         bool isMessage = false;
