@@ -89,10 +89,14 @@ TEST(ExampleHostProgram, CountsTheInstancesPicked)
     };
     for (const auto& [key, logged] : picks)
     {
+        SCOPED_TRACE(testing::Message() << "to log " << testing::PrintToString(std::wstring(logged)));
         const std::size_t before = host.Log().size();
-        // The host takes the keys in its own time: each waits for the window that it is meant for.
+        // The host takes the keys in its own time: each waits for the window that it is meant for. F10 reaches the menu
+        // bar where Alt+D would not always: a window that has just come to the front takes the state of Alt from the
+        // display, and so may release it between the two keys.
         host.WaitInFront();
-        PressKey('D', {VK_MENU});
+        PressKey(VK_F10);
+        PressKey('D');
         PressKey('I');
         HWND dialog = nullptr;
         ASSERT_TRUE(PumpUntil([&] { return (dialog = FindWindowW(nullptr, L"Pick instances")) != nullptr; }))
