@@ -1,5 +1,6 @@
 #include "base/UniqueHandle.h"
 #include "main/Crashes.h"
+#include "main/MessageBoxes.h"
 #include "main/Progress.h"
 #include "main/RunningTest.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest& tests = *testing::UnitTest::GetInstance();
     tests.listeners().Append(new Watchdog);
+    tests.listeners().Append(NewUnexpectedMessageBoxGuard());
 
     OleInitialize(nullptr);
     const int result = RUN_ALL_TESTS();

@@ -15,6 +15,15 @@ namespace
 
 constexpr wchar_t kTitle[] = L"ORV example host";
 
+/// For a wait that ran out.
+std::string InFront()
+{
+    const HWND front = GetForegroundWindow();
+    char title[128] = "";
+    GetWindowTextA(front, title, sizeof title);
+    return front ? "in front is \"" + std::string(title) + "\"" : "no window is in front";
+}
+
 /// The program, with its window, until the test ends.
 class ExampleHost
 {
@@ -31,8 +40,17 @@ public:
             throw std::runtime_error("The example host cannot be started.");
         m_process.reset(started.hProcess);
         CloseHandle(started.hThread);
-        EXPECT_TRUE(PumpUntil([&] { return (m_window = FindWindowW(kTitle, kTitle)) && IsWindowVisible(m_window); }));
+        EXPECT_TRUE(PumpUntil([&] { return (m_window = FindWindowW(kTitle, kTitle)) && IsWindowVisible(m_window); }))
+            << "The example host showed no window; " << InFront();
+    }
+
+    /// Keys go to the window in front, and the system may take a while to bring the host back after its dialog, or
+    /// to bring it forward at all: keys pressed before then would be lost.
+    void WaitInFront() const
+    {
         SetForegroundWindow(m_window);
+        EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == m_window; }))
+            << "The example host did not come to the front; " << InFront();
     }
 
     ~ExampleHost()
@@ -71,15 +89,20 @@ TEST(ExampleHostProgram, CountsTheInstancesPicked)
     };
     for (const auto& [key, logged] : picks)
     {
+        SCOPED_TRACE(testing::Message() << "to log " << testing::PrintToString(std::wstring(logged)));
         const std::size_t before = host.Log().size();
-        // The host takes the keys in its own time: each waits for the window that it is meant for.
-        PressKey('D', {VK_MENU});
+        // The host takes the keys in its own time: each waits for the window that it is meant for. F10 reaches the menu
+        // bar where Alt+D would not always: a window that has just come to the front takes the state of Alt from the
+        // display, and so may release it between the two keys.
+        host.WaitInFront();
+        PressKey(VK_F10);
+        PressKey('D');
         PressKey('I');
         HWND dialog = nullptr;
-        ASSERT_TRUE(PumpUntil([&] {
-            dialog = FindWindowW(nullptr, L"Pick instances");
-            return dialog && GetForegroundWindow() == dialog;
-        }));
+        ASSERT_TRUE(PumpUntil([&] { return (dialog = FindWindowW(nullptr, L"Pick instances")) != nullptr; }))
+            << "The menu opened no \"Pick instances\"; " << InFront();
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == dialog; }))
+            << "\"Pick instances\" did not come to the front; " << InFront();
 
         // From the root past "Event" to "Test", and down to its first measurement.
         for (const WORD step :

@@ -732,12 +732,12 @@ TEST_F(Exports, QueryConditionsComeBackAsTheHostGaveThemOrNotAtAll)
         {Of(VT_BYREF | VT_VARIANT, [&](auto& v) { v.pvarVal = &inner; }), L"8:inner"},
     };
     const auto host = MakeObject<HostConditions>();
-    for (const auto& [value, expected] : kept)
+    for (const auto& [value, shown] : kept)
         host->Add(16, value);
 
     const auto conditions =
         Adopt(m_dragDrop->GetQueryConditions(Adopt(m_dragDrop->PutQueryConditions(host.get(), nullptr)).get()));
-    std::vector<std::wstring> read;
+    std::vector<std::wstring> read, expected;
     while (const auto condition = Adopt(conditions->Next()))
     {
         Variant value;
@@ -745,8 +745,9 @@ TEST_F(Exports, QueryConditionsComeBackAsTheHostGaveThemOrNotAtAll)
         read.push_back(Exact(FormatString(L"%u:", value.vt) + VariantToStringBase(value)));
         EXPECT_EQ(condition->GetOperator(), 16);
     }
-    EXPECT_EQ(read, (std::vector<std::wstring>{L"3:-3", L"3:200", L"5:0.5", L"5:-5000000000", L"5:1.15292150460685E+18",
-                                               L"5:-9.22337203685478E+18", L"3:7", L"8:referred", L"8:inner"}));
+    for (const auto& [value, shown] : kept)
+        expected.emplace_back(shown);
+    EXPECT_EQ(read, expected);
 
     CY money{};
     money.int64 = 12345;

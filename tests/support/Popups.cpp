@@ -1,6 +1,7 @@
 #include "support/Popups.h"
 
 #include "base/ScopeExit.h"
+#include "main/MessageBoxes.h"
 #include "main/Text.h"
 #include "support/Input.h"
 #include "support/Screen.h"
@@ -19,15 +20,6 @@ constexpr wchar_t kMenuClass[] = L"#32768";
 /// The living expectations, oldest first.
 std::vector<ExpectedPopup*> g_expectations;
 
-bool IsMessageBox(HWND window)
-{
-    HMODULE home = nullptr;
-    return WindowClassName(window) == kDialogClass &&
-           GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                              reinterpret_cast<LPCWSTR>(GetWindowLongPtrW(window, DWLP_DLGPROC)), &home) &&
-           home == GetModuleHandleW(L"user32.dll");
-}
-
 ExpectedMenu::Item ReadMenuItem(HMENU menu, int position)
 {
     wchar_t label[256]{};
@@ -42,6 +34,8 @@ ExpectedMenu::Item ReadMenuItem(HMENU menu, int position)
 ExpectedPopup::ExpectedPopup(String description) : m_description(std::move(description)), m_timer([this] { Poll(); })
 {
     g_expectations.push_back(this);
+    // A message box that no expectation awaits or answers fails the test.
+    SetMessageBoxClaim(&Claims);
 }
 
 ExpectedPopup::~ExpectedPopup()
@@ -60,6 +54,13 @@ BOOL CALLBACK ExpectedPopup::Offer(HWND window, LPARAM) noexcept
     if (const auto first = std::ranges::find_if(g_expectations, awaits); first != g_expectations.end())
         (*first)->m_popup = window;
     return TRUE;
+}
+
+bool ExpectedPopup::Claims(HWND box)
+{
+    return std::ranges::any_of(g_expectations, [&](const ExpectedPopup* expected) {
+        return expected->m_popup ? expected->m_popup == box : expected->Matches(box);
+    });
 }
 
 void ExpectedPopup::Poll()
@@ -102,11 +103,7 @@ bool ExpectedMessageBox::Matches(HWND popup) const
 void ExpectedMessageBox::Answer(HWND popup)
 {
     m_caption = WindowText(popup).view();
-    for (HWND label = nullptr; (label = FindWindowExW(popup, label, WC_STATICW, nullptr));)
-    {
-        if ((GetWindowLongW(label, GWL_STYLE) & SS_TYPEMASK) != SS_ICON)
-            m_text += WindowText(label).view();
-    }
+    m_text = MessageBoxText(popup);
 
     if (!m_photo.empty())
         Photograph(m_photo.c_str());

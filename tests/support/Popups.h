@@ -36,6 +36,8 @@ protected:
     virtual void Answer(HWND popup) = 0;
 
 private:
+    /// Whether an expectation awaits this message box or answers it.
+    static bool Claims(HWND box);
     static BOOL CALLBACK Offer(HWND window, LPARAM) noexcept;
     void Poll();
 

@@ -29,7 +29,12 @@ ProgramResult RunProgram(String commandLine)
         .cb = sizeof(startup), .dwFlags = STARTF_USESTDHANDLES, .hStdOutput = writer.get(), .hStdError = writer.get()};
     PROCESS_INFORMATION started{};
     if (!CreateProcessW(nullptr, commandLine.begin(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started))
-        throw std::runtime_error("The program cannot be started.");
+    {
+        const DWORD error = GetLastError();
+        throw std::runtime_error(hv::qar::NarrowString(FormatString(L"The program cannot be started (error %lu): %ls",
+                                                                    error, commandLine.c_str()))
+                                     .c_str());
+    }
     const UniqueKernelHandle process(started.hProcess), thread(started.hThread);
     writer.reset();
 

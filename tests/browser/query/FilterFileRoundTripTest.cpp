@@ -2,6 +2,7 @@
 
 #include "browser/control/HostedBrowser.h"
 #include "browser/query/DialogUser.h"
+#include "main/MessageBoxes.h"
 #include "module/robustness/Workshop.h"
 #include "resources/query/Ids.h"
 #include "support/ScratchRegistry.h"
@@ -657,45 +658,88 @@ filter Measurement {
 end
 )";
 
-/// Those of the data cache's own tests that it takes, over the small archive.
-constexpr std::pair<const char*, const char*> kArchiveExpressions[] = {
-    {"Measurement", "speed = double 1.5"},
-    {"Measurement", "speed <> int32 80"},
-    {"Measurement", "speed < int32 80"},
-    {"Measurement", "speed <= int32 80"},
-    {"Measurement", "speed > double 1.5"},
-    {"Measurement", "speed >= string \"1,5\""},
-    {"Measurement", "id within int32 [2, 3]"},
-    {"Measurement", "id outside int32 [2, 2]"},
-    {"Measurement", "id < double 1.5"},
-    {"Measurement", "started > time 2008-01-01"},
-    {"Measurement", "name = string [Cold, Hot]"},
-    {"Measurement", "name = string cold nocase"},
-    {"Measurement", "name > string d nocase"},
-    {"Measurement", "tags = string night"},
-    {"Measurement", "speed like string 8?"},
-    {"Measurement", "name = string Hot"},
-    {"Measurement", "name = string None"},
-    {"Test", "name = string Axle"},
-    {"Test", "name = string Engine"},
-    {"Test", "children.channels.name = string Torque"},
-    {"Channel", "( id = int32 1 or id = int32 3 ) and name = string Torque"},
-    {"Channel", "not id = int32 1 and not ( name like string T* )"},
-    {"Channel", "measurement.test.children.name = string Hot"},
-    {"Channel", "measurement.id = int64 1 and name like string F*"},
-    {"Channel", "measurement.id = int64 1 or id = int32 3"},
-    {"Channel", "id = int32 1 or id = int32 3"},
-    {"Measurement", R"(not ( "name" like string "i\"%" nocase wildcards "_%!" or
-        started within time [2008-01-01, "2009-01-01 00:00:00.5"] ) and test.name <> string "and")"},
+/// The file of the document as the dialog writes it back: texts and times quoted, times in full, each joined criterion
+/// on a line of its own.
+constexpr char kDocumentFiltersWritten[] = R"(filters
+
+filter Measurement {
+    name like string "*stop" nocase
+    and ( started >= time "2024-03-01 00:00:00"
+    or not test.keywords = string "brakes" )
+}
+
+end
+)";
+
+/// The workshop's filters as written back; the filters come in the order of the store's entities.
+constexpr char kWorkshopFiltersWritten[] = R"(filters
+
+filter Test {
+    priority < byte 3
+    or id like string "1*"
+    or children.count outside int32 [0, 2]
+}
+
+filter Measurement {
+    name like string "*o%d" nocase wildcards "?*%"
+    and ( started >= time "2024-03-01 00:00:00"
+    or not test.keywords = string ["brakes", "wet"] )
+    or speed within double [1, 2.5]
+    and groups.channels.serial <> uint64 17
+}
+
+end
+)";
+
+/// Those of the data cache's own tests that it takes, over the small archive, and the body of the filter written back.
+struct ArchiveExpression
+{
+    const char* entity;
+    const char* expression;
+    const char* written;
 };
 
-/// What the data cache writes of the file once it has read it.
-std::string AsWritten(const ComPtr<ToStructureDa>& cache, const std::string& fileText)
+constexpr ArchiveExpression kArchiveExpressions[] = {
+    {"Measurement", "speed = double 1.5", "speed = double 1.5"},
+    {"Measurement", "speed <> int32 80", "speed <> int32 80"},
+    {"Measurement", "speed < int32 80", "speed < int32 80"},
+    {"Measurement", "speed <= int32 80", "speed <= int32 80"},
+    {"Measurement", "speed > double 1.5", "speed > double 1.5"},
+    {"Measurement", "speed >= string \"1,5\"", "speed >= string \"1,5\""},
+    {"Measurement", "id within int32 [2, 3]", "id within int32 [2, 3]"},
+    {"Measurement", "id outside int32 [2, 2]", "id outside int32 [2, 2]"},
+    {"Measurement", "id < double 1.5", "id < double 1.5"},
+    {"Measurement", "started > time 2008-01-01", "started > time \"2008-01-01 00:00:00\""},
+    {"Measurement", "name = string [Cold, Hot]", "name = string [\"Cold\", \"Hot\"]"},
+    {"Measurement", "name = string cold nocase", "name = string \"cold\" nocase"},
+    {"Measurement", "name > string d nocase", "name > string \"d\" nocase"},
+    {"Measurement", "tags = string night", "tags = string \"night\""},
+    {"Measurement", "speed like string 8?", "speed like string \"8?\""},
+    {"Measurement", "name = string Hot", "name = string \"Hot\""},
+    {"Measurement", "name = string None", "name = string \"None\""},
+    {"Test", "name = string Axle", "name = string \"Axle\""},
+    {"Test", "name = string Engine", "name = string \"Engine\""},
+    {"Test", "children.channels.name = string Torque", "children.channels.name = string \"Torque\""},
+    {"Channel", "( id = int32 1 or id = int32 3 ) and name = string Torque",
+     "( id = int32 1\n    or id = int32 3 )\n    and name = string \"Torque\""},
+    {"Channel", "not id = int32 1 and not ( name like string T* )",
+     "not id = int32 1\n    and not ( name like string \"T*\" )"},
+    {"Channel", "measurement.test.children.name = string Hot", "measurement.test.children.name = string \"Hot\""},
+    {"Channel", "measurement.id = int64 1 and name like string F*",
+     "measurement.id = int64 1\n    and name like string \"F*\""},
+    {"Channel", "measurement.id = int64 1 or id = int32 3", "measurement.id = int64 1\n    or id = int32 3"},
+    {"Channel", "id = int32 1 or id = int32 3", "id = int32 1\n    or id = int32 3"},
+    {"Measurement", R"(not ( "name" like string "i\"%" nocase wildcards "_%!" or
+        started within time [2008-01-01, "2009-01-01 00:00:00.5"] ) and test.name <> string "and")",
+     R"(not ( name like string "i\"%" nocase wildcards "_%!"
+    or started within time ["2008-01-01 00:00:00", "2009-01-01 00:00:00.5"] )
+    and test.name <> string "and")"},
+};
+
+/// A file of one filter as the dialog writes it.
+std::string WrittenFile(std::string_view entity, std::string_view body)
 {
-    const TemporaryFile given(fileText), written;
-    EXPECT_EQ(cache->LoadFilters(given.Path()), DataCache::eOkDa) << Exact(cache->GetLoadError());
-    EXPECT_EQ(cache->SaveFilters(written.Path()), DataCache::eOkDa);
-    return written.Read();
+    return "filters\n\nfilter " + std::string(entity) + " {\n    " + std::string(body) + "\n}\n\nend\n";
 }
 
 std::string Negated(int nots, std::string_view criterion)
@@ -714,23 +758,27 @@ TEST_F(FilterFileRoundTrip, OkWithoutAnEditKeepsTheFilterFilesOfOtherStoresThrou
         std::function<ComPtr<ToStructureDa>()> store;
         const char* listed;
         std::string text;
+        std::string written;
     };
     std::vector<OtherFile> others = {
-        {[] { return CacheOf(kDocumentStore); }, "Measurement", kDocumentFilters},
-        {[] { return CacheOf(kWorkshopStore); }, "Measurement", hv::qar::NarrowString(kWorkshopFilters).c_str()},
+        {[] { return CacheOf(kDocumentStore); }, "Measurement", kDocumentFilters, kDocumentFiltersWritten},
+        {[] { return CacheOf(kWorkshopStore); }, "Measurement", hv::qar::NarrowString(kWorkshopFilters).c_str(),
+         kWorkshopFiltersWritten},
         {[] { return MakeCache(kArchiveBody); }, "Measurement",
-         "filters\nfilter Measurement { " + Negated(200, "name = string Hot") + " }\nend\n"},
+         "filters\nfilter Measurement { " + Negated(200, "name = string Hot") + " }\nend\n",
+         WrittenFile("Measurement", Negated(200, "name = string \"Hot\""))},
     };
-    for (const auto& [entity, expression] : kArchiveExpressions)
+    for (const auto& [entity, expression, written] : kArchiveExpressions)
     {
         others.push_back({[] { return MakeCache(kArchiveBody); }, entity,
-                          "filters filter " + std::string(entity) + " { " + expression + " } end"});
+                          "filters filter " + std::string(entity) + " { " + expression + " } end",
+                          WrittenFile(entity, written)});
     }
     for (const OtherFile& other : others)
     {
         SCOPED_TRACE(other.text.substr(0, 120));
         ItemBrowser browser(other.store(), ListingOnly(other.listed), other.text);
-        ExpectKeptThroughOks(browser, AsWritten(other.store(), other.text), std::nullopt);
+        ExpectKeptThroughOks(browser, other.written, std::nullopt);
     }
 }
 
@@ -997,6 +1045,7 @@ TEST_F(FilterFileRoundTrip, ClosingTheHostUnderTheLoadMessageEndsTheDialogWithou
     ItemBrowser browser(kItemsOnly, start);
     const TemporaryFile broken("filters\nfilter Item { name = string\n");
     bool closed = false;
+    const MessageBoxesAnsweredByTheTest closing;
     const IdleTimer closer([&] {
         const HWND box = closed ? nullptr : FindWindowW(L"#32770", L"Load filter");
         bool isMessage = false;

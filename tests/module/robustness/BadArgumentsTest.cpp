@@ -1,4 +1,5 @@
 #include "base/hv/orv/Api.h"
+#include "main/MessageBoxes.h"
 #include "main/Paths.h"
 #include "module/robustness/HeapCheck.h"
 #include "module/robustness/MemberSweep.h"
@@ -166,6 +167,7 @@ protected:
 
 private:
     const std::filesystem::path m_previousFolder = std::filesystem::current_path();
+    const MessageBoxesAnsweredByTheTest m_dismissing;
     const IdleTimer m_user{[] { EnumThreadWindows(GetCurrentThreadId(), &Dismiss, 0); }};
 };
 
