@@ -246,3 +246,40 @@ end
     Browse(Accept);
     EXPECT_EQ(Setting(L"Browser", L"OpenBranches"), L"tree1#(root#(T%2523x 1#)#(50%2525 1#)#)tree2#(#)");
 }
+
+TEST_F(BrowseControl, OpenBranchesOfInstancesWithAwkwardNamesComeBackFromTheSettingsFileEachTime)
+{
+    // No type and no ids: the tests are remembered by their names.
+    m_store = MakeStore(MakeCache(LR"(
+        entity Test { name: string  runs: ref[] (Run) inverse test }
+        entity Run { name: string  test: ref (Test) }
+        Test@1 { name = "a\rb" }  Test@2 { name = "x&y<z" }  Test@3 { name = "%25" }  Test@4 { name = "a;b=c" }
+        Test@5 { name = "\ud800" }  Test@6 { name = "q" }
+        Run@1 { name = r1  test = @1 }  Run@2 { name = r2  test = @2 }  Run@3 { name = r3  test = @3 }
+        Run@4 { name = r4  test = @4 }  Run@5 { name = r5  test = @5 }  Run@6 { name = r6  test = @6 })"));
+    m_browseFile = MakeFile(L"tests.browse");
+    std::ofstream(m_browseFile.c_str()) << R"(schema "InstanceBrowserConfigurationVer_0_2"
+browseroot@1 { name = Test  browsetype = Entity  browsechildren = @1 }
+browseelement@1 { name = runs  browsetype = RelAttribute }
+globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
+resultconfiguration@1 { resulttype = Run }
+treeconfiguration@1 { rootname = Runs }
+attriblistconfiguration@1 { listtype = Run }
+end
+)";
+    // The texts of the control's settings, as XML holds them, with "%", ";" and "=" escaped: "%" is "%25" in the
+    // branch's key and again in the file, and a surrogate without its partner, which XML cannot hold, is U+E000 and its
+    // four digits.
+    const std::wstring branches = L"tree1#(root#(a&#xD%3Bb#)#(x&amp%3By&lt%3Bz#)#(%252525#)#(a%3Bb%3Dc#)#(\xE000"
+                                  L"D800#)#(q#)#)tree2#(#)";
+    // In UTF-16, as the dialog makes the file, so that it holds every character.
+    const std::wstring file = L"\xFEFF[Browser]\r\nShowMetaInfo=0\r\nOpenBranches=" + branches + L"\r\n";
+    std::ofstream(m_settingsFile.c_str(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size() * sizeof(wchar_t)));
+    for (int round = 1; round <= 3; ++round)
+    {
+        m_dialogs->ClearTreeNodeBrowserCache(m_store.get());
+        Browse(Accept);
+        EXPECT_EQ(Setting(L"Browser", L"OpenBranches"), branches) << "round " << round;
+    }
+}
