@@ -247,3 +247,42 @@ TEST(RememberedBranches, InstancesWithAwkwardNamesComeBackThroughThreeRounds)
         }
     }
 }
+
+TEST(RememberedBranches, ABranchDeeperThanTheReaderFollowsOpensAsFarAsItGoesAndNoFurther)
+{
+    // A chain of 400 tests, each below the one before.
+    std::wstring body = L"entity Test { name: string  next: ref (Test)  previous: ref (Test) inverse next }\n";
+    constexpr int kChain = 400;
+    for (int i = 1; i <= kChain; ++i)
+    {
+        body += L"Test@" + std::to_wstring(i) + L" { name = n" + std::to_wstring(i);
+        if (i < kChain)
+            body += L"  next = @" + std::to_wstring(i + 1);
+        body += L" }\n";
+    }
+    const TemporaryFile definition(R"(schema "InstanceBrowserConfigurationVer_0_2"
+browseroot@1 { name = Test  browsetype = Entity  browsechildren = @1 }
+browseelement@1 { name = next  browsetype = RelAttribute  browsechildren = @1 }
+globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
+resultconfiguration@1 { resulttype = Test }
+treeconfiguration@1 { rootname = Tests }
+attriblistconfiguration@1 { listtype = Test }
+end
+)");
+    const ComPtr<IRuntimeStore> store = MakeStore(MakeCache(body));
+    const auto chain = [](int depth) {
+        std::wstring state = L"tree1#(root";
+        for (int i = 1; i <= depth; ++i)
+            state += L"#(n" + std::to_wstring(i);
+        for (int i = 1; i <= depth; ++i)
+            state += L"#)";
+        return state + L"#)tree2#(#)";
+    };
+    // The reader follows a text 256 entries deep, the root's among them.
+    for (const auto& [depth, opened] : {std::pair{10, 10}, {255, 255}, {256, 255}, {399, 255}})
+    {
+        StoreBrowser browser(store, definition);
+        browser.PutSettings(ExpansionOnly(chain(depth)));
+        EXPECT_EQ(ExpansionStateIn(browser.Settings()), chain(opened)) << depth;
+    }
+}
