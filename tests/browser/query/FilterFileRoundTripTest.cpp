@@ -306,7 +306,12 @@ TEST_F(FilterFileRoundTrip, OkWithTheFilterOffKeepsTheFilterOfAnEntityThatTheTre
                 {
                     EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterActive), 0) << "round " << round;
                 }
-                browser.Filter([](const DialogUser&) {});
+                browser.Filter([&](const DialogUser& user) {
+                    // The item's condition is shown; the other entity's is kept unseen.
+                    EXPECT_EQ(user.right.Rows().substr(0, 7), L"i32 > 0") << "round " << round;
+                    if (offBefore && round == 2 && &between == kBetween)
+                        Photograph(L"filter-off-after-open-store");
+                });
                 EXPECT_EQ(browser.file.Read(), FilterFile(filters)) << "after OK " << round;
             }
             // The dialog's OK switches the filter on.
