@@ -283,3 +283,45 @@ end
         EXPECT_EQ(Setting(L"Browser", L"OpenBranches"), branches) << "round " << round;
     }
 }
+
+TEST_F(BrowseControl, OkInTheFilterDialogWithTheFilterOffKeepsTheFilterFileEachTimeTheDialogIsShown)
+{
+    m_store = MakeStore(MakeCache(LR"(
+        entity Other { name: string }
+        entity Item { name: string  i32: int32 }
+        Other@1 { name = o }  Item@1 { name = a  i32 = 5 }  Item@2 { name = b  i32 = -1 })"));
+    m_browseFile = MakeFile(L"items.browse");
+    std::ofstream(m_browseFile.c_str()) << R"(schema "InstanceBrowserConfigurationVer_0_2"
+browseroot@1 { name = Item  browsetype = Entity  browseoptions = LIST_TYPE }
+globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
+resultconfiguration@1 { resulttype = Item }
+treeconfiguration@1 { rootname = Items }
+attriblistconfiguration@1 { listtype = Item }
+end
+)";
+    const String filterFile = MakeFile(L"items.stp");
+    const std::string filters = "filters\n\nfilter Other {\n    name = string \"o\"\n}\n\n"
+                                "filter Item {\n    i32 > int32 0\n}\n\nend\n";
+    std::ofstream(filterFile.c_str(), std::ios::binary) << filters;
+    WritePrivateProfileStringW(L"Browser", L"FilterFileName", filterFile.c_str(), m_settingsFile.c_str());
+    WritePrivateProfileStringW(L"Browser", L"FilterActive", L"0", m_settingsFile.c_str());
+    const auto read = [&] {
+        std::ifstream in(filterFile.c_str(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // The dialog keeps its browser, and opens the store in it again each time.
+    for (int round = 1; round <= 3; ++round)
+    {
+        Browse([](HWND dialog) {
+            PressKey(VK_HOME);
+            {
+                const ExpectedDialog filter(L"Set filter parameters", Accept);
+                const ExpectedMenu menu(L"Filter...");
+                PressKey(VK_APPS);
+            }
+            Accept(dialog);
+        });
+        EXPECT_EQ(read(), filters) << "round " << round;
+        WritePrivateProfileStringW(L"Browser", L"FilterActive", L"0", m_settingsFile.c_str());
+    }
+}
