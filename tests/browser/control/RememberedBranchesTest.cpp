@@ -187,11 +187,15 @@ std::wstring Quoted(std::wstring_view text)
     return quoted + L"\"";
 }
 
-/// Tests without ids, in a store without a type, named `names`; each has one run, "r" and its number from 1.
-std::wstring NamedTests(const std::vector<std::wstring>& names)
+/// Tests without ids, in a store of the type `type` or without one, named `names`; each has one run, "r" and its number
+/// from 1.
+std::wstring NamedTests(const std::vector<std::wstring>& names, std::wstring_view type)
 {
-    std::wstring body = L"entity Test { name: string  runs: ref[] (Run) inverse test }\n"
-                        L"entity Run { name: string  test: ref (Test) }\n";
+    std::wstring body;
+    if (!type.empty())
+        body.append(L"property type ").append(type).append(L"\n");
+    body += L"entity Test { name: string  runs: ref[] (Run) inverse test }\n"
+            L"entity Run { name: string  test: ref (Test) }\n";
     for (std::size_t i = 1; i <= names.size(); ++i)
     {
         const std::wstring n = std::to_wstring(i);
@@ -217,9 +221,17 @@ TEST(RememberedBranches, InstancesWithAwkwardNamesComeBackThroughThreeRounds)
          L"%E000"},
     };
     const TemporaryFile definition(kTestsAndRunsBrowse);
+    // Without a type, as with ids; and as a store of files.
+    std::vector<std::pair<std::vector<std::wstring>, const wchar_t*>> cases;
     for (const auto& names : kBatches)
     {
-        const ComPtr<IRuntimeStore> store = MakeStore(MakeCache(NamedTests(names)));
+        for (const wchar_t* type : {L"", L"CSV"})
+            cases.emplace_back(names, type);
+    }
+    for (const auto& [names, type] : cases)
+    {
+        SCOPED_TRACE(type);
+        const ComPtr<IRuntimeStore> store = MakeStore(MakeCache(NamedTests(names, type)));
         std::wstring open;
         std::wstring settings;
         {
