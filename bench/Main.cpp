@@ -76,6 +76,7 @@ std::vector<Case> AllCases(Stores& stores)
         reading("read-qc-wide", ReadWideQueryCondition, 20'000),
         reading("read-qc-long", ReadLongQueryConditions, 5'000),
         reading("read-settings", ReadWideUserSettings, 20'000),
+        reading("read-branches", ReadOpenBranches, 2'000),
         reading("read-store", ReadLongStore, 20'000),
         reading("read-store-list", ReadWideStore, 200'000),
         reading("read-filter", ReadLongFilter, 2'000),

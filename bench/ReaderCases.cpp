@@ -7,6 +7,7 @@
 #include "module/transfer/ClipboardFormats.h"
 #include "module/transfer/IDataObjectImpl.h"
 #include "support/HostApi.h"
+#include "support/TemporaryFile.h"
 
 #include <datacache/Entity.h>
 
@@ -121,5 +122,42 @@ double ReadLongFilter(int criteria)
     const double time = Time([&] { Require(cache->LoadFilters(file.Path()) == DataCache::eOkDa, "the filter taken"); });
     Require(cache->GetEntityByName(L"Test")->GetInstances(0, -1).size() == 1,
             "the instance that the last criterion lets through");
+    return time;
+}
+
+double ReadOpenBranches(int tests)
+{
+    // No ids and no type: each test is remembered by its name, whose "%" and "#" the text escapes.
+    std::wstring store = L"entity Test { name: string  runs: ref[] (Run) inverse test }\n"
+                         L"entity Run { name: string  test: ref (Test) }\n";
+    std::wstring state = L"tree1#(root";
+    for (int id = 1; id <= tests; ++id)
+    {
+        const std::wstring number = std::to_wstring(id);
+        store += L"Test@" + number + L" { name = \"t%#" + number + L"\" }  Run@" + number + L" { name = r  test = @" +
+                 number + L" }\n";
+        state += L"#(t%25%23" + number + L"#)";
+    }
+    state += L"#)tree2#(#)";
+    const TemporaryFile definition(R"(schema "InstanceBrowserConfigurationVer_0_2"
+browseroot@1 { name = Test  browsetype = Entity  browsechildren = @1 }
+browseelement@1 { name = runs  browsetype = RelAttribute }
+globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
+resultconfiguration@1 { resulttype = Run }
+treeconfiguration@1 { rootname = Runs }
+attriblistconfiguration@1 { listtype = Run }
+end
+)");
+    HostedBrowser browser;
+    const ComPtr<IRuntimeStore> opened = MakeStore(MakeCache(store));
+    Require(browser.Control()->OpenStore(opened.get(), Bstr(definition.Path()).get()) == S_OK, "the store open");
+    // One page holds them all.
+    const Bstr settings(
+        L"<TNBUserSettings><BrowseTree><MaxDataActive>false</MaxDataActive><ExpansionState format='ibx'>" + state +
+        L"</ExpansionState></BrowseTree></TNBUserSettings>");
+    const double time =
+        Time([&] { Require(browser.Control()->put_UserSettings(settings.get()) == S_OK, "the settings taken"); });
+    const std::wstring read = Read(browser.Control(), &IORVTreeNodeBrowser::get_UserSettings);
+    Require(read.find(state) != std::wstring::npos, "every branch open again");
     return time;
 }

@@ -15,3 +15,5 @@ double ReadLongStore(int instances);
 double ReadWideStore(int values);
 /// A filter file whose one filter has `criteria` criteria.
 double ReadLongFilter(int criteria);
+/// The browser's `UserSettings`, whose open branches name `tests` instances by their names.
+double ReadOpenBranches(int tests);

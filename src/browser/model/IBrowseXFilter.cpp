@@ -114,12 +114,15 @@ EntityFilters CIBrowseXFilter::CopyFiltersOf(std::span<ToEntityDa* const> entiti
 
 void CIBrowseXFilter::ClearCopies() noexcept
 {
+    // Switching the filter on took those of the entities that are not listed off their entities, and switching it off
+    // took all of them off, so the next snapshot over the same store would not find them, and the next save of the
+    // filter file would leave them out.
+    EntityFilters held = std::move(m_otherFilters);
+    held.merge(m_filters);
+    if (!held.empty() && m_dataBase)
+        m_keptFilters = {ComPtr<ToStructureDa>(m_dataBase->GetDataCache()), std::move(held)};
     m_filters.clear();
     m_searchFilters.clear();
-    // Switching the filter on took them off their entities, so the next snapshot over the same store would not find
-    // them, and the next save of the filter file would leave them out.
-    if (!m_otherFilters.empty() && m_dataBase)
-        m_keptOtherFilters = {ComPtr<ToStructureDa>(m_dataBase->GetDataCache()), std::move(m_otherFilters)};
     m_otherFilters.clear();
     m_hasSnapshot = false;
 }
@@ -132,9 +135,18 @@ bool CIBrowseXFilter::TakeSnapshot()
     m_filters = CopyFiltersOf(m_config->GetListEntities());
     m_searchFilters = CopyFiltersOf(m_config->GetCurrentListEntities());
     m_otherFilters = m_dataBase ? m_dataBase->CopyEntityFilters() : EntityFilters();
-    const auto [keptFor, kept] = std::exchange(m_keptOtherFilters, {});
+    m_listedCarryFilters = !m_filters.empty();
+    const auto [keptFor, kept] = std::exchange(m_keptFilters, {});
     if (keptFor && m_dataBase && keptFor.get() == m_dataBase->GetDataCache())
-        m_otherFilters.insert(kept.begin(), kept.end());
+    {
+        // What an entity carries now wins over what was held for it.
+        const std::span<ToEntityDa* const> listed = m_config->GetListEntities();
+        for (const auto& [entity, filter] : kept)
+        {
+            const bool isListed = std::ranges::find(listed, entity) != listed.end();
+            (isListed ? m_filters : m_otherFilters).emplace(entity, filter);
+        }
+    }
     std::erase_if(m_otherFilters, [&](const auto& entry) { return m_filters.contains(entry.first); });
     m_hasSnapshot = !m_config->GetListEntities().empty();
     return true;
@@ -142,8 +154,9 @@ bool CIBrowseXFilter::TakeSnapshot()
 
 bool CIBrowseXFilter::IsFilterActive()
 {
+    // Only what the entities carry is in force: held filters alone are a filter that is off.
     if (!m_hasSnapshot)
-        m_active = TakeSnapshot() && !m_filters.empty();
+        m_active = TakeSnapshot() && m_listedCarryFilters;
     return m_active;
 }
 

@@ -30,11 +30,11 @@ public:
     void SetDataBase(CDataBaseIF* dataBase) noexcept { m_dataBase = dataBase; }
     ITNBConfig* GetConfig() const noexcept { return m_config; }
 
-    /// Must be called before the store is closed or the list entities are forgotten. The filters of the entities that
-    /// are not listed are kept for the next snapshot, if it is of the same store.
+    /// Must be called before the store is closed or the list entities are forgotten. The filters held, which are not on
+    /// their entities while the filter is off, are kept for the next snapshot, if it is of the same store.
     void ClearCopies() noexcept;
     /// For a filter file that was loaded, which gives every entity its filter or none: what `ClearCopies` kept is void.
-    void ForgetKeptFilters() noexcept { m_keptOtherFilters = {}; }
+    void ForgetKeptFilters() noexcept { m_keptFilters = {}; }
     /// Takes the entities' present filters as the user's. False without a configuration.
     bool TakeSnapshot();
     /// Takes the first snapshot, which makes the filter active when a list entity has conditions.
@@ -151,7 +151,9 @@ private:
     EntityFilters m_otherFilters;
     /// From `ClearCopies` to the next snapshot, which takes them when the store is still the same: the store and those.
     /// Holding it keeps their entities alive.
-    std::pair<ComPtr<ToStructureDa>, EntityFilters> m_keptOtherFilters;
+    std::pair<ComPtr<ToStructureDa>, EntityFilters> m_keptFilters;
+    /// Whether the last snapshot found filters on the list entities themselves.
+    bool m_listedCarryFilters = false;
     /// While a dialog runs, after it loaded a file that it has not saved to: the filter file from before.
     std::optional<String> m_fileBeforeLoad;
     ToFilterDa m_searchFilter;

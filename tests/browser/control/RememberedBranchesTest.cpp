@@ -163,3 +163,138 @@ TEST(RememberedBranches, InstancesOfAStoreWithoutATypeComeBackWithOrWithoutIds)
         EXPECT_EQ(next.WalkRows(), L"Brake Engine Idle");
     }
 }
+
+namespace
+{
+
+/// A quoted text of a store file.
+std::wstring Quoted(std::wstring_view text)
+{
+    std::wstring quoted = L"\"";
+    for (const wchar_t c : text)
+    {
+        if (c == L'"' || c == L'\\')
+            quoted += {L'\\', c};
+        else if (c < 0x20 || c >= 0x7f)
+        {
+            wchar_t escape[8];
+            swprintf(escape, 8, L"\\u%04x", static_cast<unsigned>(c));
+            quoted += escape;
+        }
+        else
+            quoted += c;
+    }
+    return quoted + L"\"";
+}
+
+/// Tests without ids, in a store of the type `type` or without one, named `names`; each has one run, "r" and its number
+/// from 1.
+std::wstring NamedTests(const std::vector<std::wstring>& names, std::wstring_view type)
+{
+    std::wstring body;
+    if (!type.empty())
+        body.append(L"property type ").append(type).append(L"\n");
+    body += L"entity Test { name: string  runs: ref[] (Run) inverse test }\n"
+            L"entity Run { name: string  test: ref (Test) }\n";
+    for (std::size_t i = 1; i <= names.size(); ++i)
+    {
+        const std::wstring n = std::to_wstring(i);
+        body += L"Test@" + n + L" { name = " + Quoted(names[i - 1]) + L" }  Run@" + n + L" { name = r" + n +
+                L"  test = @" + n + L" }\n";
+    }
+    return body;
+}
+
+} // namespace
+
+TEST(RememberedBranches, InstancesWithAwkwardNamesComeBackThroughThreeRounds)
+{
+    // Besides the escape's own texts, what XML cannot hold, a line break, a pair of surrogates and each alone. The
+    // system's comparison, which ignores case, takes U+FFFE and U+FFFF for the same text: they are not siblings here.
+    const std::vector<std::vector<std::wstring>> kBatches = {
+        {L"a\rb", L"x#y", L"50%", L"%23", L"%25", L"%2523", L"#(", L"#)", L"a;b=c"},
+        {L"\U0001F600", std::wstring(1, wchar_t(0xD800)), std::wstring(1, wchar_t(0xDC00)) + L"z", L"\x01", L"\xFFFE",
+         L"tab\there", std::wstring(3000, L'L')},
+        {L"\xFFFF",
+         L"\xE000"
+         L"0041",
+         L"%E000"},
+    };
+    const TemporaryFile definition(kTestsAndRunsBrowse);
+    // Without a type, as with ids; and as a store of files.
+    std::vector<std::pair<std::vector<std::wstring>, const wchar_t*>> cases;
+    for (const auto& names : kBatches)
+    {
+        for (const wchar_t* type : {L"", L"CSV"})
+            cases.emplace_back(names, type);
+    }
+    for (const auto& [names, type] : cases)
+    {
+        SCOPED_TRACE(type);
+        const ComPtr<IRuntimeStore> store = MakeStore(MakeCache(NamedTests(names, type)));
+        std::wstring open;
+        std::wstring settings;
+        {
+            StoreBrowser first(store, definition);
+            Click(first.ButtonOf(0, 0));
+            // From the last, so that the rows above stay where they are.
+            for (int row = static_cast<int>(names.size()); row >= 1; --row)
+                Click(first.ButtonOf(row, 1));
+            // In the tree's order, each test with its run below it.
+            open = first.WalkRows();
+            // The root is the current node, so that the next browser shows the rows from the top.
+            PressKey(VK_HOME);
+            for (std::size_t i = 1; i <= names.size(); ++i)
+                ASSERT_NE((open + L" ").find(names[i - 1] + L" r" + std::to_wstring(i) + L" "), std::wstring::npos)
+                    << i;
+            settings = first.Settings();
+        }
+        for (int round = 1; round <= 3; ++round)
+        {
+            StoreBrowser next(store, definition);
+            next.PutSettings(settings);
+            EXPECT_EQ(next.Settings(), settings) << "round " << round;
+            settings = next.Settings();
+            EXPECT_EQ(next.WalkRows(), open) << "round " << round;
+        }
+    }
+}
+
+TEST(RememberedBranches, ABranchDeeperThanTheReaderFollowsOpensAsFarAsItGoesAndNoFurther)
+{
+    // A chain of 400 tests, each below the one before.
+    std::wstring body = L"entity Test { name: string  next: ref (Test)  previous: ref (Test) inverse next }\n";
+    constexpr int kChain = 400;
+    for (int i = 1; i <= kChain; ++i)
+    {
+        body += L"Test@" + std::to_wstring(i) + L" { name = n" + std::to_wstring(i);
+        if (i < kChain)
+            body += L"  next = @" + std::to_wstring(i + 1);
+        body += L" }\n";
+    }
+    const TemporaryFile definition(R"(schema "InstanceBrowserConfigurationVer_0_2"
+browseroot@1 { name = Test  browsetype = Entity  browsechildren = @1 }
+browseelement@1 { name = next  browsetype = RelAttribute  browsechildren = @1 }
+globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
+resultconfiguration@1 { resulttype = Test }
+treeconfiguration@1 { rootname = Tests }
+attriblistconfiguration@1 { listtype = Test }
+end
+)");
+    const ComPtr<IRuntimeStore> store = MakeStore(MakeCache(body));
+    const auto chain = [](int depth) {
+        std::wstring state = L"tree1#(root";
+        for (int i = 1; i <= depth; ++i)
+            state += L"#(n" + std::to_wstring(i);
+        for (int i = 1; i <= depth; ++i)
+            state += L"#)";
+        return state + L"#)tree2#(#)";
+    };
+    // The reader follows a text 256 entries deep, the root's among them.
+    for (const auto& [depth, opened] : {std::pair{10, 10}, {255, 255}, {256, 255}, {399, 255}})
+    {
+        StoreBrowser browser(store, definition);
+        browser.PutSettings(ExpansionOnly(chain(depth)));
+        EXPECT_EQ(ExpansionStateIn(browser.Settings()), chain(opened)) << depth;
+    }
+}

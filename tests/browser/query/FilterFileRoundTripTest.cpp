@@ -266,6 +266,62 @@ TEST_F(FilterFileRoundTrip, OkKeepsTheFilterOfAnEntityThatTheTreeDoesNotListWhat
     }
 }
 
+TEST_F(FilterFileRoundTrip, OkWithTheFilterOffKeepsTheFilterOfAnEntityThatTheTreeDoesNotList)
+{
+    const std::string filters = "\nfilter Other {\n    name = string \"o\"\n}\n\nfilter Item {\n    i32 > int32 0\n}\n";
+    struct Between
+    {
+        const char* what;
+        std::function<void(ItemBrowser&)> act;
+    };
+    const Between kBetween[] = {
+        {"OpenStore and the expand", [](ItemBrowser& browser) { browser.OpenAgain(true); }},
+        {"OpenStore alone", [](ItemBrowser& browser) { browser.OpenAgain(false); }},
+        {"the same file named again",
+         [](ItemBrowser& browser) {
+             EXPECT_EQ(browser.Control()->put_FilterFileName(Bstr(browser.file.Path()).get()), S_OK);
+         }},
+        {"the settings read and put back",
+         [](ItemBrowser& browser) {
+             const Bstr settings = [&] {
+                 Bstr text;
+                 EXPECT_EQ(browser.Control()->get_UserSettings(text.put()), S_OK);
+                 return text;
+             }();
+             EXPECT_EQ(browser.Control()->put_UserSettings(settings.get()), S_OK);
+         }},
+    };
+    for (const bool offBefore : {true, false})
+    {
+        for (const Between& between : kBetween)
+        {
+            SCOPED_TRACE(std::string(between.what) + (offBefore ? ", the filter off" : ", the filter on"));
+            ItemBrowser browser(kItemsOnly, filters);
+            for (int round = 1; round <= 3; ++round)
+            {
+                if (offBefore)
+                    browser.Control()->put_FilterActive(0);
+                between.act(browser);
+                // What was kept for the dialog does not switch the filter on.
+                if (offBefore)
+                {
+                    EXPECT_EQ(Read(browser.Control(), &IORVTreeNodeBrowser::get_FilterActive), 0) << "round " << round;
+                }
+                browser.Filter([&](const DialogUser& user) {
+                    // The item's condition is shown; the other entity's is kept unseen.
+                    EXPECT_EQ(user.right.Rows().substr(0, 7), L"i32 > 0") << "round " << round;
+                    if (offBefore && round == 2 && &between == kBetween)
+                        Photograph(L"filter-off-after-open-store");
+                });
+                EXPECT_EQ(browser.file.Read(), FilterFile(filters)) << "after OK " << round;
+            }
+            // The dialog's OK switches the filter on.
+            browser.OpenAgain(true);
+            EXPECT_EQ(browser.WalkRows(), L"a b");
+        }
+    }
+}
+
 TEST_F(FilterFileRoundTrip, OkAfterLoadingAFileKeepsWhatTheDialogCannotShow)
 {
     const char* start = "\nfilter Item {\n    name = string \"c\"\n}\n";

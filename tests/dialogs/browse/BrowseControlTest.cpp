@@ -294,3 +294,82 @@ end
     Browse(Accept);
     EXPECT_EQ(Setting(L"Browser", L"OpenBranches"), L"tree1#(root#(T%2523x 1#)#(50%2525 1#)#)tree2#(#)");
 }
+
+TEST_F(BrowseControl, OpenBranchesOfInstancesWithAwkwardNamesComeBackFromTheSettingsFileEachTime)
+{
+    // No type and no ids: the tests are remembered by their names.
+    m_store = MakeStore(MakeCache(LR"(
+        entity Test { name: string  runs: ref[] (Run) inverse test }
+        entity Run { name: string  test: ref (Test) }
+        Test@1 { name = "a\rb" }  Test@2 { name = "x&y<z" }  Test@3 { name = "%25" }  Test@4 { name = "a;b=c" }
+        Test@5 { name = "\ud800" }  Test@6 { name = "q" }
+        Run@1 { name = r1  test = @1 }  Run@2 { name = r2  test = @2 }  Run@3 { name = r3  test = @3 }
+        Run@4 { name = r4  test = @4 }  Run@5 { name = r5  test = @5 }  Run@6 { name = r6  test = @6 })"));
+    m_browseFile = MakeFile(L"tests.browse");
+    std::ofstream(m_browseFile.c_str()) << R"(schema "InstanceBrowserConfigurationVer_0_2"
+browseroot@1 { name = Test  browsetype = Entity  browsechildren = @1 }
+browseelement@1 { name = runs  browsetype = RelAttribute }
+globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
+resultconfiguration@1 { resulttype = Run }
+treeconfiguration@1 { rootname = Runs }
+attriblistconfiguration@1 { listtype = Run }
+end
+)";
+    // The texts of the control's settings, as XML holds them, with "%", ";" and "=" escaped: "%" is "%25" in the
+    // branch's key and again in the file, and a surrogate without its partner, which XML cannot hold, is U+E000 and its
+    // four digits.
+    const std::wstring branches = L"tree1#(root#(a&#xD%3Bb#)#(x&amp%3By&lt%3Bz#)#(%252525#)#(a%3Bb%3Dc#)#(\xE000"
+                                  L"D800#)#(q#)#)tree2#(#)";
+    // In UTF-16, as the dialog makes the file, so that it holds every character.
+    const std::wstring file = L"\xFEFF[Browser]\r\nShowMetaInfo=0\r\nOpenBranches=" + branches + L"\r\n";
+    std::ofstream(m_settingsFile.c_str(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size() * sizeof(wchar_t)));
+    for (int round = 1; round <= 3; ++round)
+    {
+        m_dialogs->ClearTreeNodeBrowserCache(m_store.get());
+        Browse(Accept);
+        EXPECT_EQ(Setting(L"Browser", L"OpenBranches"), branches) << "round " << round;
+    }
+}
+
+TEST_F(BrowseControl, OkInTheFilterDialogWithTheFilterOffKeepsTheFilterFileEachTimeTheDialogIsShown)
+{
+    m_store = MakeStore(MakeCache(LR"(
+        entity Other { name: string }
+        entity Item { name: string  i32: int32 }
+        Other@1 { name = o }  Item@1 { name = a  i32 = 5 }  Item@2 { name = b  i32 = -1 })"));
+    m_browseFile = MakeFile(L"items.browse");
+    std::ofstream(m_browseFile.c_str()) << R"(schema "InstanceBrowserConfigurationVer_0_2"
+browseroot@1 { name = Item  browsetype = Entity  browseoptions = LIST_TYPE }
+globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
+resultconfiguration@1 { resulttype = Item }
+treeconfiguration@1 { rootname = Items }
+attriblistconfiguration@1 { listtype = Item }
+end
+)";
+    const String filterFile = MakeFile(L"items.stp");
+    const std::string filters = "filters\n\nfilter Other {\n    name = string \"o\"\n}\n\n"
+                                "filter Item {\n    i32 > int32 0\n}\n\nend\n";
+    std::ofstream(filterFile.c_str(), std::ios::binary) << filters;
+    WritePrivateProfileStringW(L"Browser", L"FilterFileName", filterFile.c_str(), m_settingsFile.c_str());
+    WritePrivateProfileStringW(L"Browser", L"FilterActive", L"0", m_settingsFile.c_str());
+    const auto read = [&] {
+        std::ifstream in(filterFile.c_str(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // The dialog keeps its browser, and opens the store in it again each time.
+    for (int round = 1; round <= 3; ++round)
+    {
+        Browse([](HWND dialog) {
+            PressKey(VK_HOME);
+            {
+                const ExpectedDialog filter(L"Set filter parameters", Accept);
+                const ExpectedMenu menu(L"Filter...");
+                PressKey(VK_APPS);
+            }
+            Accept(dialog);
+        });
+        EXPECT_EQ(read(), filters) << "round " << round;
+        WritePrivateProfileStringW(L"Browser", L"FilterActive", L"0", m_settingsFile.c_str());
+    }
+}
