@@ -83,11 +83,19 @@ Variant TextToBoolean(const String& text)
     return value;
 }
 
-/// Another program may write a double that is no number by its name; it is no value, as one beyond the range is.
+/// Another program may write a double that is no number by its name; it is no value, as one beyond the range is. C
+/// runtimes write "nan", "-nan(ind)", "inf" or "infinity" in either case, and older ones "1.#INF00", "-1.#IND00" or
+/// "1.#QNAN0", which the number parser would read as 1 or -1. Blanks may stand before them, as before any number.
 bool NamesNoNumber(const String& text) noexcept
 {
-    // `==` of `String` ignores case.
-    return text == L"NaN" || text == L"INF" || text == L"+INF" || text == L"-INF";
+    std::wstring_view rest = text.view();
+    rest.remove_prefix(std::min(rest.find_first_not_of(L" \t"), rest.size()));
+    if (rest.starts_with(L'+') || rest.starts_with(L'-'))
+        rest.remove_prefix(1);
+    const auto startsWith = [rest](std::wstring_view word) {
+        return rest.size() >= word.size() && _wcsnicmp(rest.data(), word.data(), word.size()) == 0;
+    };
+    return startsWith(L"nan") || startsWith(L"inf") || startsWith(L"1.#");
 }
 
 /// A number beyond the 32 bits is no value, where the C runtime would wrap it round to another.

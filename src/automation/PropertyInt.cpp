@@ -34,19 +34,22 @@ HRESULT CPropertyInt::get_DisplayName(BSTR* name) noexcept
 
 const DispatchTable& CPropertyInt::GetDispatchTable() const
 {
-    static const DispatchTable table{
-        Getter(1, L"Name", &IProperty::get_Name).Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
-        Getter(2, L"Default", &IProperty::get_Default).AsBoolean(),
-        Getter(3, L"Value", &IProperty::get_Value).Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
-        Setter(3, L"Value", &IProperty::put_Value)
-            .Raises(E_ACCESSDENIED, IDS_READ_ONLY, &NameOf)
-            .Raises(DISP_E_TYPEMISMATCH, IDS_BAD_PROPERTY_TYPE, &TypeOfArgument<0>)
-            .Raises(E_NOTIMPL, IDS_NOT_LOADED)
-            .Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
-        Getter(4, L"DisplayName", &IProperty::get_DisplayName)
-            .Raises(E_NOTIMPL, IDS_NOT_IMPLEMENTED, L"DisplayName")
-            .Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
-    };
+    // A property of an element that has been removed from its collection answers E_HANDLE.
+    static const DispatchTable table(
+        {
+            Getter(1, L"Name", &IProperty::get_Name).Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
+            Getter(2, L"Default", &IProperty::get_Default).AsBoolean(),
+            Getter(3, L"Value", &IProperty::get_Value).Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
+            Setter(3, L"Value", &IProperty::put_Value)
+                .Raises(E_ACCESSDENIED, IDS_READ_ONLY, &NameOf)
+                .Raises(DISP_E_TYPEMISMATCH, IDS_BAD_PROPERTY_TYPE, &TypeOfArgument<0>)
+                .Raises(E_NOTIMPL, IDS_NOT_LOADED)
+                .Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
+            Getter(4, L"DisplayName", &IProperty::get_DisplayName)
+                .Raises(E_NOTIMPL, IDS_NOT_IMPLEMENTED, L"DisplayName")
+                .Raises(E_OUTOFMEMORY, IDS_OUT_OF_MEMORY),
+        },
+        {{E_HANDLE, IDS_OWNER_REMOVED}});
     return table;
 }
 

@@ -213,6 +213,27 @@ TEST_F(DataModelWalk, ARemovedGroupAndItsChannelsRaiseWhatTheDualInterfaceAnswer
         EXPECT_TRUE(Raised(result, 292, removed(member))) << testing::PrintToString(std::wstring(member));
 }
 
+TEST_F(DataModelWalk, ThePropertiesOfARemovedChannelSayWhatBecameOfIt)
+{
+    const DispatchDriver force = Object(channels.Call(L"Add", L"Force", 10));
+    const DispatchDriver properties = Object(force.Get(L"Properties"));
+    const DispatchDriver sensor = Object(properties.Call(L"Add", L"sensor", L"left"));
+    EXPECT_TRUE(Succeeded(channels.Call(L"Remove", L"Force")));
+
+    const auto removed = [](const wchar_t* member) {
+        return L"The element that this belongs to has been removed: " + std::wstring(member) +
+               L" cannot be used any more.";
+    };
+    const std::pair<DispatchResult, const wchar_t*> calls[] = {
+        {properties.Call(L"Add", L"unit", L"N"), L"Add"},
+        {sensor.Get(L"Value"), L"Value"},
+        {sensor.Put(L"Value", L"right"), L"Value"},
+    };
+    for (const auto& [result, member] : calls)
+        EXPECT_TRUE(Raised(result, 33090, removed(member))) << testing::PrintToString(std::wstring(member));
+    EXPECT_EQ(properties.Get(L"Count").ToLong(), 0);
+}
+
 TEST_F(DataModelWalk, ChildrenAreSortedAndLimitedButNotChanged)
 {
     const DispatchDriver children = Object(group.Get(L"Children"));
