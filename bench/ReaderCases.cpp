@@ -9,6 +9,7 @@
 #include "support/HostApi.h"
 #include "support/TemporaryFile.h"
 
+#include <RegInfo.h>
 #include <datacache/Entity.h>
 
 #include <string>
@@ -159,5 +160,20 @@ end
         Time([&] { Require(browser.Control()->put_UserSettings(settings.get()) == S_OK, "the settings taken"); });
     const std::wstring read = Read(browser.Control(), &IORVTreeNodeBrowser::get_UserSettings);
     Require(read.find(state) != std::wstring::npos, "every branch open again");
+    return time;
+}
+
+double ReadWideRegInfo(int attributes)
+{
+    const std::wstring document = L"\uFEFF<?xml version='1.0' encoding='UTF-16'?><orvreginfo version=\"1.0\">"
+                                  L"<storedefinition name=\"Runs\"" +
+                                  UnreadAttributes(attributes) +
+                                  L"><storetype>CSV</storetype><parameter>p</parameter></storedefinition></orvreginfo>";
+    const TemporaryFile file({reinterpret_cast<const char*>(document.data()), document.size() * sizeof(wchar_t)});
+    RegInfo info;
+    const double time = Time([&] { info = ReadRegInfo(file.Path()); });
+    Require(info.storeDefinitions.size() == 1 && info.storeDefinitions.front().name == L"Runs" &&
+                info.storeDefinitions.front().parameter == L"p",
+            "the data store read");
     return time;
 }

@@ -17,3 +17,6 @@ double ReadWideStore(int values);
 double ReadLongFilter(int criteria);
 /// The browser's `UserSettings`, whose open branches name `tests` instances by their names.
 double ReadOpenBranches(int tests);
+/// The registration tool's reader on a file whose data store's start tag carries `attributes` attributes besides its
+/// name.
+double ReadWideRegInfo(int attributes);

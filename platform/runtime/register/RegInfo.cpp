@@ -8,65 +8,150 @@
 
 #include <runtime/EntryPoints.h>
 
-#include <xercesc/dom/DOM.hpp>
+#include <xercesc/dom/DOMException.hpp>
 #include <xercesc/framework/LocalFileInputSource.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/framework/XMLErrorCodes.hpp>
+#include <xercesc/internal/ReaderMgr.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
+#include <xercesc/parsers/SAXParser.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
+#include <xercesc/util/XMLChar.hpp>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cwchar>
+#include <deque>
 #include <string>
 
 namespace
 {
 
-using Element = xercesc::DOMElement;
+/// What the reader keeps of an element. Attributes are looked up a few times for each element, so a list will do.
+struct Element
+{
+    String name;
+    std::vector<std::pair<String, String>> attributes;
+    std::vector<const Element*> children;
+    /// Its own text and sections, in their order, and its sections alone.
+    String text;
+    String cdata;
 
-/// Throws at the first error.
-class Parser final : public xercesc::XercesDOMParser
+    /// Empty when it has no such attribute.
+    String Attribute(std::wstring_view attribute) const
+    {
+        const auto found =
+            std::ranges::find(attributes, attribute, [](const auto& pair) -> std::wstring_view { return pair.first; });
+        return found == attributes.end() ? String() : found->second;
+    }
+};
+
+/// Reads a document as a stream of events into `Element`s, which cost no more than the text: the scanner checks the
+/// names of a start tag in a table and has no reader of document types at all. Throws at the first error.
+class Parser final : public xercesc::SAXParser
 {
 public:
+    Parser()
+    {
+        useScanner(xercesc::XMLUni::fgWFXMLScanner);
+        setDoNamespaces(false);
+        setErrorHandler(&m_throwingHandler);
+        // Without a handler of its events the parser asks the scanner for none. This one never sees them: the
+        // overrides below take them first.
+        setDocumentHandler(&m_throwingHandler);
+        // So that a document type is an error, which this scanner would otherwise skip.
+        const_cast<xercesc::XMLScanner&>(getScanner()).setDisallowDTD(true);
+    }
+
     /// The root element, which lives as long as the parser.
     const Element& Read(const xercesc::InputSource& source)
     {
-        setErrorHandler(&m_throwingHandler);
         parse(source);
-        const Element* root = getDocument() ? getDocument()->getDocumentElement() : nullptr;
-        if (!root)
+        if (!m_root)
             throw Refusal{L"It holds no XML document."};
-        return *root;
+        return *m_root;
     }
 
 private:
-    /// A document type could make the parser read other files or expand entities without bound.
-    void doctypeDecl(const xercesc::DTDElementDecl&, const XMLCh*, const XMLCh*, bool, bool) override
+    void XMLDecl(const XMLCh* version, const XMLCh*, const XMLCh*, const XMLCh*) override
     {
-        throw Refusal{L"It has a document type declaration."};
+        // The scanner reads "1.5" as 1.0; a document of such a version is refused as before.
+        using xercesc::XMLString;
+        using xercesc::XMLUni;
+        if (*version && !XMLString::equals(version, XMLUni::fgVersion1_0) &&
+            !XMLString::equals(version, XMLUni::fgVersion1_1))
+            throw xercesc::DOMException(xercesc::DOMException::NOT_SUPPORTED_ERR);
+    }
+
+    void startElement(const xercesc::XMLElementDecl& declaration, unsigned, const XMLCh*,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t count, bool isEmpty,
+                      bool) override
+    {
+        Element& element = m_elements.emplace_back();
+        element.name = declaration.getFullName();
+        element.attributes.reserve(count);
+        for (XMLSize_t index = 0; index < count; ++index)
+            element.attributes.emplace_back(attributes.elementAt(index)->getName(),
+                                            attributes.elementAt(index)->getValue());
+
+        if (m_open.empty())
+            m_root = &element;
+        else
+            m_open.back()->children.push_back(&element);
+        m_open.push_back(&element);
+        if (isEmpty)
+            m_open.pop_back();
+    }
+
+    void endElement(const xercesc::XMLElementDecl&, unsigned, bool, const XMLCh*) override { m_open.pop_back(); }
+
+    void docCharacters(const XMLCh* text, XMLSize_t length, bool isCData) override
+    {
+        if (m_open.empty())
+            return;
+        m_open.back()->text.append(text, length);
+        if (isCData)
+            m_open.back()->cdata.append(text, length);
+    }
+
+    void ignorableWhitespace(const XMLCh* text, XMLSize_t length, bool isCData) override
+    {
+        // Text like any other, which only a document type could tell apart.
+        docCharacters(text, length, isCData);
+    }
+
+    void error(unsigned code, const XMLCh* domain, ErrTypes type, const XMLCh* text, const XMLCh* systemId,
+               const XMLCh* publicId, XMLFileLoc line, XMLFileLoc column) override
+    {
+        // A document type could make a reader fetch other files or expand entities without bound. Text out of place
+        // in the prolog is the same error, but it is never followed by a space, which "<!DOCTYPE" is.
+        auto& reader = const_cast<xercesc::ReaderMgr&>(*getScanner().getReaderMgr());
+        if (code == xercesc::XMLErrs::InvalidDocumentStructure && !m_root &&
+            xercesc::XMLChar1_0::isWhitespace(reader.peekNextChar()))
+            throw Refusal{L"It has a document type declaration."};
+        SAXParser::error(code, domain, type, text, systemId, publicId, line, column);
     }
 
     xercesc::HandlerBase m_throwingHandler;
+    /// Not moved, so that elements can point to their children; nor destroyed from element to element, which might
+    /// be nested deeper than the stack allows.
+    std::deque<Element> m_elements;
+    std::vector<Element*> m_open;
+    const Element* m_root = nullptr;
 };
 
 std::vector<const Element*> Children(const Element& parent, std::wstring_view name)
 {
     std::vector<const Element*> children;
-    for (const Element* child = parent.getFirstElementChild(); child; child = child->getNextElementSibling())
-        if (child->getTagName() == name)
+    for (const Element* child : parent.children)
+        if (child->name == name)
             children.push_back(child);
     return children;
 }
 
-/// Unlike `getTextContent` it leaves out nested elements, which may be nested deeper than the stack allows.
 String OwnText(const Element& element, bool onlyCData)
 {
-    using Node = xercesc::DOMNode;
-    String text;
-    for (const Node* child = element.getFirstChild(); child; child = child->getNextSibling())
-        if (child->getNodeType() == Node::CDATA_SECTION_NODE || (child->getNodeType() == Node::TEXT_NODE && !onlyCData))
-            text += child->getNodeValue();
-    return text;
+    return onlyCData ? element.cdata : element.text;
 }
 
 String ChildText(const Element& parent, std::wstring_view name)
@@ -83,7 +168,7 @@ void CheckPlainName(const String& name)
 
 String PlainName(const Element& element)
 {
-    const String name = element.getAttribute(L"name");
+    const String name = element.Attribute(L"name");
     CheckPlainName(name);
     return name;
 }
@@ -126,10 +211,10 @@ std::vector<RegInfo::File> ReadFiles(const Element& storeType)
             const uLong checksum =
                 crc32(0, reinterpret_cast<const Bytef*>(text.c_str()), text.length() * sizeof(wchar_t));
             if (ChildText(*file, L"checksum").compare(std::to_wstring(checksum)) != 0)
-                throw Refusal{L"The checksum of \"" + String(file->getAttribute(L"name")) + L"\" is wrong."};
+                throw Refusal{L"The checksum of \"" + file->Attribute(L"name") + L"\" is wrong."};
 
             // An Importlet that needs no script is exported with a nameless, empty one.
-            if (!text.empty() || *file->getAttribute(L"name"))
+            if (!text.empty() || !file->Attribute(L"name").empty())
                 files.push_back({PlainName(*file), text});
         }
     }
@@ -157,7 +242,7 @@ void ReadEasyImportlet(RegInfo::StoreType& type)
         return hv::qar::osdep::FileNameParts(file.name).extension == L".vby";
     };
     type.attributes[L"type"] = std::ranges::any_of(type.files, isScrambled) ? L"VBCrypt" : L"VBS";
-    type.assumedAttributes = {{L"model", L"KDX_1_0"}, {L"version", parameterization.getAttribute(L"version")}};
+    type.assumedAttributes = {{L"model", L"KDX_1_0"}, {L"version", parameterization.Attribute(L"version")}};
 }
 
 RegInfo::StoreType ReadStoreType(const Element& element)
@@ -178,10 +263,10 @@ RegInfo::StoreType ReadStoreType(const Element& element)
     }
 
     for (const Element* filter : Children(element, L"filefilters"))
-        type.filters.push_back({filter->getAttribute(L"extension"), ChildText(*filter, L"description")});
+        type.filters.push_back({filter->Attribute(L"extension"), ChildText(*filter, L"description")});
 
     const auto icons = Children(element, L"icon");
-    type.attributes[L"iconfile"] = icons.empty() ? L"" : icons.front()->getAttribute(L"name");
+    type.attributes[L"iconfile"] = icons.empty() ? L"" : icons.front()->Attribute(L"name");
     if (!icons.empty())
         type.icon = ParseHex(ChildText(*icons.front(), L"iconfile"));
     return type;
@@ -189,9 +274,9 @@ RegInfo::StoreType ReadStoreType(const Element& element)
 
 RegInfo ReadDocument(const Element& root)
 {
-    if (root.getTagName() != std::wstring_view(L"orvreginfo"))
+    if (root.name != L"orvreginfo")
         throw Refusal{L"It is not a registration-information file."};
-    CheckVersion(root.getAttribute(L"version"));
+    CheckVersion(root.Attribute(L"version"));
 
     RegInfo info;
     for (const Element* element : Children(root, L"storetype"))
@@ -199,7 +284,7 @@ RegInfo ReadDocument(const Element& root)
     for (const Element* element : Children(root, L"storedefinition"))
     {
         info.storeDefinitions.push_back(
-            {element->getAttribute(L"name"), ChildText(*element, L"storetype"), ChildText(*element, L"parameter")});
+            {element->Attribute(L"name"), ChildText(*element, L"storetype"), ChildText(*element, L"parameter")});
         const String& name = info.storeDefinitions.back().name;
         if (name.empty())
             throw Refusal{L"One of its data stores has no name."};

@@ -41,6 +41,16 @@ std::wstring DeeplyNested(std::wstring_view text)
     return starts.append(text).append(ends);
 }
 
+/// ` a0="x" a1="x" ...`: more than the scanner compares one by one.
+std::wstring ManyAttributes()
+{
+    constexpr int kCount = 300;
+    std::wstring text;
+    for (int index = 0; index < kCount; ++index)
+        text += L" a" + std::to_wstring(index) + L"=\"x\"";
+    return text;
+}
+
 class RegistrationTool : public testing::Test
 {
 protected:
@@ -92,6 +102,12 @@ TEST_F(RegistrationTool, RegistersAnImportletAndItsDataStore)
     EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(script.data()), script.size() / 2), L"\uFEFFa\r\nb");
 }
 
+TEST_F(RegistrationTool, FindsTheNameAmongManyAttributes)
+{
+    ASSERT_EQ(Finish(Start(Changed(L"<storedefinition", L"<storedefinition" + ManyAttributes()))), 0u) << Errors();
+    EXPECT_EQ(m_configuration.Names(L"/#store_definition"), L"Runs");
+}
+
 TEST_F(RegistrationTool, ReplacesOnlyWhenToldAndKeepsWhatTheFileCannotSay)
 {
     m_configuration.Replace(L"[store_type]\nname = Bob's\nversion = 7\nmodel = ASAM\ncontrol = A.B\n"
@@ -129,6 +145,10 @@ TEST_F(RegistrationTool, RefusesABadFileWithAMessageAndChangesNothing)
         {Changed(L"0aff", L"0af"), L"icon"},
         {Changed(L"0aff", DeeplyNested(L"0") + L"aff"), L"icon"},
         {Changed(L"?>", L"?><!DOCTYPE a SYSTEM 'a.dtd'>"), L"document type"},
+        {Changed(L"?>", L"?><!DOCTYPE a [<!ENTITY e 'x'>]>"), L"document type"},
+        {Changed(L"?>", L"?>x <!-- -->"), L"invalid document structure"},
+        {Changed(L"version='1.0'", L"version='1.5'"), L"Cannot register"},
+        {Changed(L"<storedefinition", L"<storedefinition a250=\"y\"" + ManyAttributes()), L"a250"},
         {Changed(L"</orvreginfo>", L""), L"Cannot register"},
         {L"<other/>", L"not a registration"},
     };
