@@ -127,6 +127,8 @@ template class tInPlaceEditor<CWnd>;
 
 void CInPlaceEdit::ShowInitialText(const String& text)
 {
+    // A long list of operands may exceed the box's usual limit, which would swallow what is typed after it.
+    SendMessage(EM_SETLIMITTEXT, 0);
     SetText(text);
     SelectAll();
 }

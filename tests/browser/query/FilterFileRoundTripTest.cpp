@@ -1155,4 +1155,21 @@ TEST_F(FilterFileRoundTrip, ATimeThatIsOnlyLookedAtInItsEditorStaysAsItWas)
     }
 }
 
+TEST_F(FilterFileRoundTrip, AValueTypedAfterAVeryLongListOfOperandsIsTaken)
+{
+    // More characters than an edit box takes by default.
+    std::string list;
+    for (int value = 0; value < 320; ++value)
+        list += (value ? ", \"" : "\"") + std::string(96, 'a') + std::to_string(1000 + value) + "\"";
+    ItemBrowser browser(MakeCache(kLimits), ListingOnly("Item"),
+                        FilterFile("\nfilter Item {\n    s = string [" + list + "]\n}\n"));
+    browser.Filter([](const DialogUser& user) {
+        Click(user.right.Cell(L"s", DialogUser::kOperand));
+        PressKey(VK_END);
+        TypeText(L", z");
+        PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(browser.file.Read(), FilterFile("\nfilter Item {\n    s like string [" + list + ", \"z\"]\n}\n"));
+}
+
 } // namespace
