@@ -8,8 +8,13 @@
 #include <datacache/Structure.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <map>
+#include <string>
 
 using namespace DataCache;
 
@@ -37,7 +42,17 @@ String OperatorText(cSelOpDa code)
     return found != std::end(kOperators) ? String(found->text) : String(L" ");
 }
 
+template <std::floating_point T>
+std::string ShortestDigits(T value)
+{
+    std::array<char, 32> digits{};
+    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr};
+}
+
 /// A missing or infinite value reads as the converter writes it, which the criterion builder reads back as the same.
+/// Any other value is written with the fewest digits that read back as it, so that an edit of another operand in the
+/// same cell, or of the operator, keeps it to its last digit. The builder reads a float as a double and refuses one
+/// beyond the float's range, where the fewest digits of the largest floats round up: those get the double's digits.
 template <std::floating_point T>
 String FloatingText(T value)
 {
@@ -45,7 +60,10 @@ String FloatingText(T value)
         return ToConvertDa::kNoValueText;
     if (std::isinf(value))
         return value > 0 ? ToConvertDa::kInfinityText : ToConvertDa::kNegativeInfinityText;
-    return FormatString(L"%g", value);
+    std::string digits = ShortestDigits(value);
+    if (std::abs(std::strtod(digits.c_str(), nullptr)) > std::numeric_limits<T>::max())
+        digits = ShortestDigits(static_cast<double>(value));
+    return String(std::wstring(digits.begin(), digits.end()));
 }
 
 std::vector<String> OperandTexts(ValuesDa operands)

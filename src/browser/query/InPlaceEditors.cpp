@@ -127,6 +127,8 @@ template class tInPlaceEditor<CWnd>;
 
 void CInPlaceEdit::ShowInitialText(const String& text)
 {
+    // A long list of operands may exceed the box's usual limit, which would swallow what is typed after it.
+    SendMessage(EM_SETLIMITTEXT, 0);
     SetText(text);
     SelectAll();
 }
@@ -159,6 +161,8 @@ void CInPlaceDateTime::ShowInitialText(const String& text)
     const SYSTEMTIME time = text.empty() ? StartOfToday() : NearestValidTime(ParseDateTimeText(text));
     SendMessage(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
     SelectFirstField();
+    m_givenText = text;
+    m_shownText = GetShownText();
 }
 
 /// Wine's picker starts without a current field, and ignores typing then. No message sets the field, and a click finds
@@ -173,6 +177,12 @@ void CInPlaceDateTime::SelectFirstField()
 }
 
 String CInPlaceDateTime::GetResult() const
+{
+    const String shown = GetShownText();
+    return !m_givenText.empty() && shown == m_shownText ? m_givenText : shown;
+}
+
+String CInPlaceDateTime::GetShownText() const
 {
     SYSTEMTIME time{};
     SendMessage(DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time));

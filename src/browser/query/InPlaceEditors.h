@@ -74,7 +74,8 @@ private:
 };
 
 /// The system's date and time picker, for the texts of `FormatDateTimeText`. For an empty cell it shows the start of
-/// today.
+/// today. Left as it was shown, it gives back the cell's own text: the picker cannot hold every time that a filter can
+/// (the first years, the last day of the last year, parts of a second), and a look must not change the condition.
 class CInPlaceDateTime : public tInPlaceEditor<CWnd>
 {
 public:
@@ -92,4 +93,8 @@ protected:
 
 private:
     void SelectFirstField();
+    String GetShownText() const;
+
+    String m_givenText;
+    String m_shownText;
 };

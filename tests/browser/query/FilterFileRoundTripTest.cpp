@@ -1182,4 +1182,99 @@ TEST_F(FilterFileRoundTrip, LoadsAndAFailedLoadThenCancelLeaveTheNameTheSwitchAn
     }
 }
 
+TEST_F(FilterFileRoundTrip, AnEditOfOneFloatingOperandKeepsTheOthersToTheirLastDigit)
+{
+    struct Edit
+    {
+        const char* given;
+        const wchar_t* attribute;
+        const wchar_t* shown;
+        /// Typed over the last character of the operand, or, when null, the operator is changed to "<>".
+        const wchar_t* last;
+        const char* written;
+    };
+    const Edit kEdits[] = {
+        {"d outside double [0.123456789, 1]", L"d", L"0.123456789, 1", L"2", "d outside double [0.123456789, 2]"},
+        {"d = double [1.7976931348623157e+308, 5e-324, 1]", L"d", L"1.7976931348623157e+308, 5e-324, 1", L"2",
+         "d like string [\"1.7976931348623157e+308\", \"5e-324\", \"2\"]"},
+        {"d = double 123456789012", L"d", L"123456789012", nullptr, "d <> double 123456789012"},
+        {"f within float [-3.4028235e+38, 0.5]", L"f", L"-3.4028234663852886e+38, 0.5", L"7",
+         "f within float [-3.4028235e+38, 0.7]"},
+        {"f = float 1e-45", L"f", L"1e-45", nullptr, "f <> float 1e-45"},
+    };
+    for (const Edit& edit : kEdits)
+    {
+        SCOPED_TRACE(edit.given);
+        ItemBrowser browser(MakeCache(kLimits), ListingOnly("Item"),
+                            FilterFile("\nfilter Item {\n    " + std::string(edit.given) + "\n}\n"));
+        browser.Filter([&](const DialogUser& user) {
+            const std::wstring shown = user.right.Text(user.right.Row(edit.attribute), DialogUser::kOperand);
+            EXPECT_EQ(shown, edit.shown);
+            if (!edit.last)
+                return user.Enter(edit.attribute, L"<>", shown);
+            Click(user.right.Cell(edit.attribute, DialogUser::kOperand));
+            PressKey(VK_END);
+            PressKey(VK_BACK);
+            TypeText(edit.last);
+            PressKey(VK_RETURN);
+        });
+        EXPECT_EQ(browser.file.Read(), FilterFile("\nfilter Item {\n    " + std::string(edit.written) + "\n}\n"));
+    }
+}
+
+/// Times at the ends of the years that a filter file can hold, and one between seconds.
+constexpr wchar_t kTimes[] = LR"(
+entity Item { name: string  t: time }
+Item@1 { name = first  t = "0001-01-01 00:00:00" }
+Item@2 { name = last  t = "9999-12-31 23:59:59" }
+Item@3 { name = half  t = "2008-12-31 23:59:59.5" }
+)";
+
+TEST_F(FilterFileRoundTrip, ATimeThatIsOnlyLookedAtInItsEditorStaysAsItWas)
+{
+    const Unshown kLooked[] = {
+        {"\nfilter Item {\n    t = time \"0001-01-01 00:00:00\"\n}\n", L"first"},
+        {"\nfilter Item {\n    t = time \"9999-12-31 23:59:59\"\n}\n", L"last"},
+        {"\nfilter Item {\n    t = time \"2008-12-31 23:59:59.5\"\n}\n", L"half"},
+        {"\nfilter Item {\n    t within time [\"0001-01-01 00:00:00\", \"9999-12-31 23:59:59\"]\n}\n",
+         L"first half last"},
+    };
+    for (const Unshown& looked : kLooked)
+    {
+        SCOPED_TRACE(looked.filters);
+        ItemBrowser browser(MakeCache(kTimes), ListingOnly("Item"), FilterFile(looked.filters));
+        ASSERT_EQ(browser.WalkRows(), looked.shown);
+        // Away by a click, by Enter and by Tab.
+        for (const WORD leave : {WORD{0}, WORD{VK_RETURN}, WORD{VK_TAB}})
+        {
+            browser.Filter([&](const DialogUser& user) {
+                Click(user.right.Cell(L"t", DialogUser::kOperand));
+                if (leave)
+                    PressKey(leave);
+                else
+                    Click(user.right.Cell(L"name"));
+            });
+            EXPECT_EQ(browser.file.Read(), FilterFile(looked.filters)) << "left by " << leave;
+            EXPECT_EQ(browser.WalkRows(), looked.shown) << "left by " << leave;
+        }
+    }
+}
+
+TEST_F(FilterFileRoundTrip, AValueTypedAfterAVeryLongListOfOperandsIsTaken)
+{
+    // More characters than an edit box takes by default.
+    std::string list;
+    for (int value = 0; value < 320; ++value)
+        list += (value ? ", \"" : "\"") + std::string(96, 'a') + std::to_string(1000 + value) + "\"";
+    ItemBrowser browser(MakeCache(kLimits), ListingOnly("Item"),
+                        FilterFile("\nfilter Item {\n    s = string [" + list + "]\n}\n"));
+    browser.Filter([](const DialogUser& user) {
+        Click(user.right.Cell(L"s", DialogUser::kOperand));
+        PressKey(VK_END);
+        TypeText(L", z");
+        PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(browser.file.Read(), FilterFile("\nfilter Item {\n    s like string [" + list + ", \"z\"]\n}\n"));
+}
+
 } // namespace

@@ -187,7 +187,7 @@ TEST_F(QueryDialog, AConditionThatIsOnlyLookedAtStaysWhole)
         user.Choose(L"Test");
         EXPECT_EQ(user.right.Rows(), L"name = Brake");
         user.Choose(L"Measurement");
-        EXPECT_EQ(user.right.Rows(), L"speed < 1.5, name");
+        EXPECT_EQ(user.right.Rows(), L"speed < 1.5000001, name");
     });
     EXPECT_EQ(Passing(kMeasurement), L"Cold");
     EXPECT_EQ(Passing(kChannel), L"Force Torque");
