@@ -145,14 +145,24 @@ install_product() {
     local key='HKLM\Software\Halvern\Common\ORV' data=$WINEPREFIX/drive_c/ProgramData/Halvern/ORV server
     flock 9
     if [ ! -f "$WINEPREFIX/installed" ]; then
-        run_wine reg add "$key" /v binDir /d "$(windows_path "$bin")" /f >/dev/null
-        run_wine reg add "${key%ORV}Seekwell" /v binDir /d "$(windows_path "$bin")" /f >/dev/null
+        run_wine reg add "$key" /v binDir /d "$(windows_path "$bin")" /f >/dev/null &&
+            run_wine reg add "${key%ORV}Seekwell" /v binDir /d "$(windows_path "$bin")" /f >/dev/null ||
+            die "the install paths could not be written to the registry of $desktop"
         touch "$WINEPREFIX/installed"
     fi
     if [ ! -d "$data" ]; then
         mkdir -p "${data%/*}"
         cp -r "$root/examples/data" "$data"
-        run_wine reg add "$key" /v pluginDirEx /d 'C:\ProgramData\Halvern\ORV' /f >/dev/null
+    fi
+    # Without the value every test of the configuration fails in a few milliseconds, and says only that it threw. The
+    # saved registry may lag behind the live one: then the value is written once more, to no harm. Saved since it was
+    # written and still without it, the registry has lost it.
+    if ! grep -q '^"pluginDirEx"=' "$WINEPREFIX/system.reg"; then
+        [ ! "$WINEPREFIX/system.reg" -nt "$WINEPREFIX/configured" ] || [ ! -f "$WINEPREFIX/configured" ] ||
+            say "tools/wine: the registry of $desktop had lost pluginDirEx; it is set again"
+        run_wine reg add "$key" /v pluginDirEx /d 'C:\ProgramData\Halvern\ORV' /f >/dev/null ||
+            die "pluginDirEx could not be written to the registry of $desktop"
+        touch "$WINEPREFIX/configured"
     fi
     for server in "$bin"/*.ocx "$bin"/orvcore.dll; do
         local stamp=$WINEPREFIX/${server##*/}.registered
