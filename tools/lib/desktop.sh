@@ -88,6 +88,9 @@ close_desktop() {
 # The background process that owns a desktop. It holds the lock "kept"; every program that runs shares "busy".
 keep_desktop() {
     exec 7>"$desktop/kept" 8>"$desktop/busy"
+    # Its log is all that a test that cannot enter the desktop points to. The keeper is a process of its own.
+    set -E
+    trap 'say "tools/wine: the desktop stopped at \"$BASH_COMMAND\", which failed with $?"' ERR
     flock 7
     private_display=false display_process=
     trap close_desktop EXIT
