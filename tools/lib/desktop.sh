@@ -134,11 +134,13 @@ enter_desktop() {
     export DISPLAY=$(<"$desktop/display")
 }
 
+# A desktop that a program still uses, perhaps one of another run of the tests in this checkout, closes when it ends:
+# closed under it, a test would fail at once, saying little more than that Wine did not start it.
 stop_desktops() {
     local folder
-    rm -f "$root/build/$target"/desktops/*/display
     for folder in "$root/build/$target"/desktops/*/; do
-        [ ! -f "$folder/kept" ] || flock "$folder/kept" true
+        # shellcheck disable=SC2016
+        flock "$folder/busy" bash -c 'rm -f "$1/display" && { [ ! -f "$1/kept" ] || flock "$1/kept" true; }' - "$folder"
     done
 }
 
