@@ -139,6 +139,7 @@ enter_desktop() {
 stop_desktops() {
     local folder
     for folder in "$root/build/$target"/desktops/*/; do
+        [ -d "$folder" ] || continue
         # shellcheck disable=SC2016
         flock "$folder/busy" bash -c 'rm -f "$1/display" && { [ ! -f "$1/kept" ] || flock "$1/kept" true; }' - "$folder"
     done
