@@ -5,7 +5,9 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <string>
 
 namespace
 {
@@ -44,15 +46,69 @@ std::string Access(const EXCEPTION_RECORD& record)
     return text;
 }
 
-LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* crash) noexcept
+[[noreturn]] void ReportCrash(const EXCEPTION_RECORD& record) noexcept
 {
-    const EXCEPTION_RECORD& record = *crash->ExceptionRecord;
     std::printf("\n%s crashed: exception 0x%08lX at %s%s.\n", RunningTestName().c_str(),
                 static_cast<unsigned long>(record.ExceptionCode), Place(record.ExceptionAddress).c_str(),
                 Access(record).c_str());
     std::fflush(stdout);
     TerminateProcess(GetCurrentProcess(), record.ExceptionCode);
-    return EXCEPTION_EXECUTE_HANDLER;
+    std::abort();
+}
+
+LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* crash) noexcept
+{
+    ReportCrash(*crash->ExceptionRecord);
+}
+
+bool IsCrash(DWORD code) noexcept
+{
+    return code == EXCEPTION_ACCESS_VIOLATION || code == EXCEPTION_STACK_OVERFLOW ||
+           code == EXCEPTION_ILLEGAL_INSTRUCTION || code == EXCEPTION_PRIV_INSTRUCTION ||
+           code == EXCEPTION_INT_DIVIDE_BY_ZERO || code == EXCEPTION_INT_OVERFLOW ||
+           code == EXCEPTION_ARRAY_BOUNDS_EXCEEDED;
+}
+
+/// The folder of the test program, where the product and its runtime are too, with its last backslash.
+std::string OwnFolder()
+{
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string folder = path;
+    return folder.substr(0, folder.find_last_of("\\/") + 1);
+}
+
+const std::string g_ownFolder = OwnFolder();
+
+bool IsOurs(const void* address) noexcept
+{
+    HMODULE module = nullptr;
+    char path[MAX_PATH] = "";
+    return GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              static_cast<const char*>(address), &module) &&
+           GetModuleFileNameA(module, path, sizeof path) &&
+           _strnicmp(path, g_ownFolder.c_str(), g_ownFolder.size()) == 0;
+}
+
+const EXCEPTION_RECORD* g_overflow = nullptr;
+
+/// Sees a crash in our own code before any handler can swallow it, as Wine's dispatch of a timer's callback does with
+/// a bad read. Wine's own code may fault on purpose where it probes a pointer, so its faults are left to the last
+/// handler.
+LONG CALLBACK OnException(EXCEPTION_POINTERS* exception) noexcept
+{
+    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+    if (!IsCrash(record.ExceptionCode) || !IsOurs(record.ExceptionAddress))
+        return EXCEPTION_CONTINUE_SEARCH;
+    if (record.ExceptionCode != EXCEPTION_STACK_OVERFLOW)
+        ReportCrash(record);
+
+    // What is left of the stack is too little to print with; a new thread has its own.
+    g_overflow = &record;
+    const auto speak = [](void*) WINAPI -> DWORD { ReportCrash(*g_overflow); };
+    WaitForSingleObject(CreateThread(nullptr, 0, speak, nullptr, 0, nullptr), INFINITE);
+    TerminateProcess(GetCurrentProcess(), record.ExceptionCode);
+    return EXCEPTION_CONTINUE_SEARCH;
 }
 
 [[noreturn]] void OnTerminate() noexcept
@@ -67,6 +123,7 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* crash) noexcept
 
 void ReportCrashes()
 {
+    AddVectoredExceptionHandler(TRUE, &OnException);
     SetUnhandledExceptionFilter(&OnUnhandledException);
     std::set_terminate(&OnTerminate);
 }

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace
@@ -64,6 +65,13 @@ int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     ReportCrashes();
+    // A test that ends the program with exit() would leave nothing but its "RUN" line, and an exit code of its choice.
+    std::atexit([] {
+        if (!testing::UnitTest::GetInstance()->current_test_info())
+            return;
+        std::printf("\n%s ended the program in the middle of the run.\n", RunningTestName().c_str());
+        TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+    });
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest& tests = *testing::UnitTest::GetInstance();
     tests.listeners().Append(new Watchdog);
@@ -74,7 +82,9 @@ int main(int argc, char** argv)
     OleUninitialize();
 
     const bool ranNothing = tests.test_to_run_count() == 0 && !GTEST_FLAG_GET(list_tests);
-    if (ranNothing || result != 0)
+    if (tests.skipped_test_count() > 0)
+        std::printf("%d tests of the run were skipped: a skipped test is no pass.\n", tests.skipped_test_count());
+    if (ranNothing || result != 0 || tests.skipped_test_count() > 0)
         return EXIT_FAILURE;
     // CTest passes a suite only on this line: a program that died on the way may well have ended with 0.
     std::printf("All %d tests of the run passed.\n", tests.test_to_run_count());

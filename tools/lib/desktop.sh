@@ -88,6 +88,9 @@ close_desktop() {
 # The background process that owns a desktop. It holds the lock "kept"; every program that runs shares "busy".
 keep_desktop() {
     exec 7>"$desktop/kept" 8>"$desktop/busy"
+    # Its log is all that a test that cannot enter the desktop points to. The keeper is a process of its own.
+    set -E
+    trap 'say "tools/wine: the desktop stopped at \"$BASH_COMMAND\", which failed with $?"' ERR
     flock 7
     private_display=false display_process=
     trap close_desktop EXIT
@@ -131,11 +134,14 @@ enter_desktop() {
     export DISPLAY=$(<"$desktop/display")
 }
 
+# A desktop that a program still uses, perhaps one of another run of the tests in this checkout, closes when it ends:
+# closed under it, a test would fail at once, saying little more than that Wine did not start it.
 stop_desktops() {
     local folder
-    rm -f "$root/build/$target"/desktops/*/display
     for folder in "$root/build/$target"/desktops/*/; do
-        [ ! -f "$folder/kept" ] || flock "$folder/kept" true
+        [ -d "$folder" ] || continue
+        # shellcheck disable=SC2016
+        flock "$folder/busy" bash -c 'rm -f "$1/display" && { [ ! -f "$1/kept" ] || flock "$1/kept" true; }' - "$folder"
     done
 }
 
@@ -145,14 +151,24 @@ install_product() {
     local key='HKLM\Software\Halvern\Common\ORV' data=$WINEPREFIX/drive_c/ProgramData/Halvern/ORV server
     flock 9
     if [ ! -f "$WINEPREFIX/installed" ]; then
-        run_wine reg add "$key" /v binDir /d "$(windows_path "$bin")" /f >/dev/null
-        run_wine reg add "${key%ORV}Seekwell" /v binDir /d "$(windows_path "$bin")" /f >/dev/null
+        run_wine reg add "$key" /v binDir /d "$(windows_path "$bin")" /f >/dev/null &&
+            run_wine reg add "${key%ORV}Seekwell" /v binDir /d "$(windows_path "$bin")" /f >/dev/null ||
+            die "the install paths could not be written to the registry of $desktop"
         touch "$WINEPREFIX/installed"
     fi
     if [ ! -d "$data" ]; then
         mkdir -p "${data%/*}"
         cp -r "$root/examples/data" "$data"
-        run_wine reg add "$key" /v pluginDirEx /d 'C:\ProgramData\Halvern\ORV' /f >/dev/null
+    fi
+    # Without the value every test of the configuration fails in a few milliseconds, and says only that it threw. The
+    # saved registry may lag behind the live one: then the value is written once more, to no harm. Saved since it was
+    # written and still without it, the registry has lost it.
+    if ! grep -q '^"pluginDirEx"=' "$WINEPREFIX/system.reg"; then
+        [ ! "$WINEPREFIX/system.reg" -nt "$WINEPREFIX/configured" ] || [ ! -f "$WINEPREFIX/configured" ] ||
+            say "tools/wine: the registry of $desktop had lost pluginDirEx; it is set again"
+        run_wine reg add "$key" /v pluginDirEx /d 'C:\ProgramData\Halvern\ORV' /f >/dev/null ||
+            die "pluginDirEx could not be written to the registry of $desktop"
+        touch "$WINEPREFIX/configured"
     fi
     for server in "$bin"/*.ocx "$bin"/orvcore.dll; do
         local stamp=$WINEPREFIX/${server##*/}.registered
