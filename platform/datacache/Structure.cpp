@@ -113,9 +113,10 @@ std::span<ToEntityDa* const> ToStructureDa::ListEntities() const noexcept
 
 ToEntityDa* ToStructureDa::GetEntityByName(std::wstring_view name) const noexcept
 {
-    const auto isNamed = [&](const ToEntityDa* entity) { return AreStringsEqual(entity->GetName(), name); };
-    const auto found = std::ranges::find_if(m_state->entities, isNamed);
-    return found != m_state->entities.end() ? *found : nullptr;
+    const std::vector<ToEntityDa*>& entities = m_state->entities;
+    const auto nameOf = [&](std::size_t position) -> std::wstring_view { return entities[position]->GetName(); };
+    const auto found = m_state->entityNames.Find(name, entities.size(), m_state->caseSensitive, nameOf);
+    return found ? entities[*found] : nullptr;
 }
 
 ToEntityDa* ToStructureDa::CreateEntity(const String& name, ToEntityDa* base)
