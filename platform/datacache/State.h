@@ -47,12 +47,15 @@ struct StructureState
 
     /// Takes a revision that no structure has had, so that a revision alone identifies a state.
     void Touch() noexcept;
+    /// Null when there is no property of that name.
+    Property* FindProperty(std::wstring_view name) noexcept;
 
     std::atomic<unsigned long> references = 1;
     std::uint64_t revision = 0;
 
     String schemaName;
     std::vector<Property> properties;
+    NameIndex propertyNames;
     bool caseSensitive = false;
     ToConvertDa converter;
     std::unique_ptr<IPluginDa> plugin;

@@ -94,6 +94,7 @@ void TakeSettings(StructureState& to, StructureState& from)
 {
     to.schemaName = from.schemaName;
     to.properties = std::move(from.properties);
+    to.propertyNames.Forget();
     to.caseSensitive = from.caseSensitive;
     for (int code = eByteDa; code <= eU64Da; ++code)
     {
