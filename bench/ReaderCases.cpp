@@ -12,6 +12,7 @@
 #include <RegInfo.h>
 #include <datacache/Entity.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -123,6 +124,91 @@ double ReadLongFilter(int criteria)
     const double time = Time([&] { Require(cache->LoadFilters(file.Path()) == DataCache::eOkDa, "the filter taken"); });
     Require(cache->GetEntityByName(L"Test")->GetInstances(0, -1).size() == 1,
             "the instance that the last criterion lets through");
+    return time;
+}
+
+double ReadOwnAttributes(int attributes)
+{
+    std::wstring text = L"entity Test { id: int64 }\nTest@1 {";
+    for (int index = 0; index < attributes; ++index)
+        text += L" a" + std::to_wstring(index) + L": int32 = " + std::to_wstring(index);
+    ComPtr<ToStructureDa> cache;
+    const double time = Time([&] { cache = MakeCache(text + L" }\n"); });
+    const ToInstDa* instance = cache->GetEntityByName(L"Test")->GetInstance(1);
+    Require(instance->ListOwnAttributes().size() == static_cast<std::size_t>(attributes), "every attribute read");
+    const std::wstring last = L"A" + std::to_wstring(attributes - 1);
+    Require(instance->GetVal<std::int32_t>(std::wstring_view(last)) == attributes - 1,
+            "the last value, by its name in another case");
+    return time;
+}
+
+double ReadWideEntity(int attributes)
+{
+    std::wstring declaration = L"entity Test {";
+    std::wstring values = L"Test@1 {";
+    for (int index = 0; index < attributes; ++index)
+    {
+        const std::wstring number = std::to_wstring(index);
+        declaration += L" a" + number + L": int32";
+        values += L" a" + number + L" = " + number;
+    }
+    ComPtr<ToStructureDa> cache;
+    const double time = Time([&] { cache = MakeCache(declaration + L" }\n" + values + L" }\n"); });
+    const ToEntityDa* entity = cache->GetEntityByName(L"Test");
+    Require(entity->CountAttributes() == attributes, "every attribute declared");
+    const std::wstring last = L"A" + std::to_wstring(attributes - 1);
+    Require(entity->GetInstance(1)->GetVal<std::int32_t>(std::wstring_view(last)) == attributes - 1,
+            "the last value, by its name in another case");
+    return time;
+}
+
+/// `entity E0 { name: string }` and so on, with an instance of each.
+std::wstring ManyEntities(int entities)
+{
+    std::wstring text;
+    for (int index = 0; index < entities; ++index)
+        text += L"entity E" + std::to_wstring(index) + L" { name: string }\n";
+    for (int index = 0; index < entities; ++index)
+        text += L"E" + std::to_wstring(index) + L"@1 { name = n" + std::to_wstring(index) + L" }\n";
+    return text;
+}
+
+double ReadManyEntities(int entities)
+{
+    ComPtr<ToStructureDa> cache;
+    const double time = Time([&] { cache = MakeCache(ManyEntities(entities)); });
+    Require(cache->CountEntities() == entities, "every entity declared");
+    Require(cache->GetEntityByName(L"e" + std::to_wstring(entities - 1))->CountInstances() == 1,
+            "the last instance, in the entity of that name in another case");
+    return time;
+}
+
+double ReadEntityFilters(int entities)
+{
+    const ComPtr<ToStructureDa> cache = MakeCache(ManyEntities(entities));
+    std::string text = "filters\n";
+    for (int index = 0; index < entities; ++index)
+        text += "filter E" + std::to_string(index) + " { name = string n" + std::to_string(index) + " }\n";
+    const TemporaryFile file(text + "end\n");
+
+    const double time =
+        Time([&] { Require(cache->LoadFilters(file.Path()) == DataCache::eOkDa, "the filters taken"); });
+    const auto filtered = [](const ToEntityDa* entity) { return entity->GetFilter() != nullptr; };
+    Require(std::ranges::all_of(cache->ListEntities(), filtered), "a filter for every entity");
+    return time;
+}
+
+double ReadProperties(int properties)
+{
+    std::wstring text = L"schema Test\n";
+    for (int index = 0; index < properties; ++index)
+        text += L"property p" + std::to_wstring(index) + L" v" + std::to_wstring(index) + L"\n";
+    text += L"end\n";
+    const ComPtr<ToStructureDa> cache = MakeObject<ToStructureDa>();
+    const double time = Time([&] { Require(cache->LoadText(text) == DataCache::eOkDa, "the store read"); });
+    const std::wstring last = L"P" + std::to_wstring(properties - 1);
+    Require(cache->GetProperty(last) == String(L"v" + std::to_wstring(properties - 1)),
+            "the last property, by its name in another case");
     return time;
 }
 

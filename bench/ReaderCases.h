@@ -15,6 +15,16 @@ double ReadLongStore(int instances);
 double ReadWideStore(int values);
 /// A filter file whose one filter has `criteria` criteria.
 double ReadLongFilter(int criteria);
+/// A store of one instance with `attributes` attributes of its own.
+double ReadOwnAttributes(int attributes);
+/// A store of one entity with `attributes` attributes, and an instance that gives each a value.
+double ReadWideEntity(int attributes);
+/// A store of `entities` entities, with an instance of each.
+double ReadManyEntities(int entities);
+/// A filter file with a filter for each of `entities` entities.
+double ReadEntityFilters(int entities);
+/// A store that names `properties` properties.
+double ReadProperties(int properties);
 /// The browser's `UserSettings`, whose open branches name `tests` instances by their names.
 double ReadOpenBranches(int tests);
 /// The registration tool's reader on a file whose data store's start tag carries `attributes` attributes besides its

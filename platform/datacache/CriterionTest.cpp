@@ -61,9 +61,9 @@ CriterionTest::Step& CriterionTest::StepOf(const ToEntityDa& entity, std::size_t
 void CriterionTest::AddOwnComparisons(Step& step, const ToEntityDa& entity, std::wstring_view name) const
 {
     const ToStructureDa& structure = entity.GetDastru();
-    for (const auto& [row, slots] : entity.State().ownSlots)
+    for (const auto& [row, own] : entity.State().ownSlots)
     {
-        for (const Slot& slot : slots)
+        for (const Slot& slot : own.slots)
         {
             const cValTypDa type = slot.attribute->type;
             if (structure.AreStringsEqual(slot.attribute->name, name) && !step.ownComparisons.contains(type))

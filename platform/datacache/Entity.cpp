@@ -29,7 +29,7 @@ bool UsesName(const ToEntityDa& entity, std::wstring_view name)
     const auto isNamed = [&](const Slot& slot) {
         return entity.GetDastru().AreStringsEqual(slot.attribute->name, name);
     };
-    const auto hasNamed = [&](const auto& rowSlots) { return std::ranges::any_of(rowSlots.second, isNamed); };
+    const auto hasNamed = [&](const auto& rowSlots) { return std::ranges::any_of(rowSlots.second.slots, isNamed); };
     return entity.DoesAttributeExist(name) || std::ranges::any_of(entity.State().ownSlots, hasNamed);
 }
 
@@ -114,12 +114,10 @@ int ToEntityDa::CountAttributes() const noexcept
 
 int ToEntityDa::GetAttributeIndex(std::wstring_view name) const noexcept
 {
-    for (int index = 1; index <= CountAttributes(); ++index)
-    {
-        if (m_structure.AreStringsEqual(m_state->slots[index - 1].attribute->name, name))
-            return index;
-    }
-    return 0;
+    const std::vector<Slot>& slots = m_state->slots;
+    const auto nameOf = [&](std::size_t position) -> std::wstring_view { return slots[position].attribute->name; };
+    const auto found = m_state->slotNames.Find(name, slots.size(), m_structure.GetCaseSensitivity(), nameOf);
+    return found ? static_cast<int>(*found) + 1 : 0;
 }
 
 const AttributeDa* ToEntityDa::GetAttribute(AttributeKey attribute) const noexcept

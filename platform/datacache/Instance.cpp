@@ -9,13 +9,20 @@ using namespace DataCache;
 namespace
 {
 
-std::span<const Slot> OwnSlotsOf(const ToInstDa& instance) noexcept
+/// Null when the instance has no attributes of its own.
+OwnSlots* FindOwnSlots(const ToInstDa& instance) noexcept
 {
     if (!instance.IsValid())
-        return {};
-    const auto& ownSlots = instance.GetMyEntity()->State().ownSlots;
+        return nullptr;
+    auto& ownSlots = instance.GetMyEntity()->State().ownSlots;
     const auto found = ownSlots.find(InstanceTable::RowOf(instance));
-    return found != ownSlots.end() ? found->second : std::span<const Slot>();
+    return found != ownSlots.end() ? &found->second : nullptr;
+}
+
+std::span<const Slot> OwnSlotsOf(const ToInstDa& instance) noexcept
+{
+    const OwnSlots* own = FindOwnSlots(instance);
+    return own ? own->slots : std::span<const Slot>();
 }
 
 bool IsWithin(int start, int count, int available) noexcept
@@ -84,14 +91,12 @@ int ToInstDa::GetChannelIndex(std::wstring_view name) const noexcept
     if (const int index = m_entity->GetAttributeIndex(name))
         return index;
 
-    int index = m_entity->CountAttributes();
-    for (const Slot& slot : OwnSlotsOf(*this))
-    {
-        ++index;
-        if (GetDastru().AreStringsEqual(slot.attribute->name, name))
-            return index;
-    }
-    return 0;
+    OwnSlots* own = FindOwnSlots(*this);
+    if (!own)
+        return 0;
+    const auto nameOf = [&](std::size_t position) -> std::wstring_view { return own->slots[position].attribute->name; };
+    const auto found = own->names.Find(name, own->slots.size(), GetDastru().GetCaseSensitivity(), nameOf);
+    return found ? m_entity->CountAttributes() + static_cast<int>(*found) + 1 : 0;
 }
 
 const AttributeDa* ToInstDa::GetAttribute(AttributeKey attribute) const noexcept
@@ -122,7 +127,7 @@ cErrCodeDa ToInstDa::AddOwnAttribute(const AttributeDa& attribute)
     const auto definition = std::make_shared<AttributeDa>(attribute);
     definition->inverse = nullptr;
     definition->owner = nullptr;
-    m_entity->State().ownSlots[m_row].push_back({definition, Column::Make(attribute)});
+    m_entity->State().ownSlots[m_row].slots.push_back({definition, Column::Make(attribute)});
     GetDastru().State().Touch();
     return eOkDa;
 }
@@ -135,8 +140,9 @@ cErrCodeDa ToInstDa::RemoveOwnAttribute(std::wstring_view name)
     if (position < 0)
         return eUnknownAttributeDa;
 
-    std::vector<Slot>& slots = m_entity->State().ownSlots[m_row];
-    slots.erase(slots.begin() + position);
+    OwnSlots& own = m_entity->State().ownSlots[m_row];
+    own.slots.erase(own.slots.begin() + position);
+    own.names.Forget();
     GetDastru().State().Touch();
     return eOkDa;
 }

@@ -4,6 +4,7 @@
 
 #include "FilteredInstances.h"
 #include "InstanceTable.h"
+#include "NameIndex.h"
 
 #include <datacache/Structure.h>
 
@@ -12,6 +13,13 @@
 
 namespace DataCache
 {
+
+/// The attributes of a single instance; each keeps its values in row 0.
+struct OwnSlots
+{
+    std::vector<Slot> slots;
+    NameIndex names;
+};
 
 struct EntityState
 {
@@ -23,8 +31,8 @@ struct EntityState
     ToEntityDa* base = nullptr;
     std::vector<ToEntityDa*> subEntities;
     std::vector<Slot> slots;
-    /// The attributes of single instances; each keeps its values in row 0.
-    std::unordered_map<Row, std::vector<Slot>> ownSlots;
+    NameIndex slotNames;
+    std::unordered_map<Row, OwnSlots> ownSlots;
     InstanceTable instances;
     std::unique_ptr<FilteredInstances> filtered;
 };
@@ -39,12 +47,15 @@ struct StructureState
 
     /// Takes a revision that no structure has had, so that a revision alone identifies a state.
     void Touch() noexcept;
+    /// Null when there is no property of that name.
+    Property* FindProperty(std::wstring_view name) noexcept;
 
     std::atomic<unsigned long> references = 1;
     std::uint64_t revision = 0;
 
     String schemaName;
     std::vector<Property> properties;
+    NameIndex propertyNames;
     bool caseSensitive = false;
     ToConvertDa converter;
     std::unique_ptr<IPluginDa> plugin;
@@ -52,6 +63,7 @@ struct StructureState
     /// Every entity there has been; `entities` lists those that exist.
     std::vector<std::unique_ptr<ToEntityDa>> entityObjects;
     std::vector<ToEntityDa*> entities;
+    NameIndex entityNames;
     bool hasUnsweptReferences = false;
 
     String fileName;

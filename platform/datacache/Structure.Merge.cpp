@@ -22,15 +22,15 @@ EntityMap MatchEntities(ToStructureDa& structure, const ToStructureDa& fresh)
     for (const auto& object : objects)
         candidates.push_back(object.get());
 
+    const auto nameOf = [&](std::size_t position) -> std::wstring_view { return candidates[position]->GetName(); };
+    NameIndex names;
+
     EntityMap map{{nullptr, nullptr}};
     for (const ToEntityDa* entity : fresh.ListEntities())
     {
-        const auto namesake = std::ranges::find_if(candidates, [&](const ToEntityDa* known) {
-            return fresh.AreStringsEqual(known->GetName(), entity->GetName());
-        });
-        map[entity] = namesake != candidates.end()
-                          ? *namesake
-                          : objects.emplace_back(std::make_unique<ToEntityDa>(structure, entity->GetName())).get();
+        const auto namesake = names.Find(entity->GetName(), candidates.size(), fresh.GetCaseSensitivity(), nameOf);
+        map[entity] = namesake ? candidates[*namesake]
+                               : objects.emplace_back(std::make_unique<ToEntityDa>(structure, entity->GetName())).get();
     }
     return map;
 }
@@ -41,6 +41,7 @@ void Empty(EntityState& entity) noexcept
     entity.base = nullptr;
     entity.subEntities.clear();
     entity.slots.clear();
+    entity.slotNames.Forget();
     entity.ownSlots.clear();
     entity.instances.RetireAll();
 }
@@ -58,6 +59,7 @@ void MoveEntity(ToEntityDa& fresh, const EntityMap& map)
     to.instances.Mirror(from.instances);
     to.ownSlots = std::move(from.ownSlots);
     to.slots = std::move(from.slots);
+    to.slotNames.Forget();
 
     for (const Slot& slot : to.slots)
     {
@@ -92,6 +94,7 @@ void TakeSettings(StructureState& to, StructureState& from)
 {
     to.schemaName = from.schemaName;
     to.properties = std::move(from.properties);
+    to.propertyNames.Forget();
     to.caseSensitive = from.caseSensitive;
     for (int code = eByteDa; code <= eU64Da; ++code)
     {
@@ -112,6 +115,7 @@ void TakeContents(ToStructureDa& structure, ToStructureDa& fresh)
     for (const ToEntityDa* entity : state.entities)
         Empty(entity->State());
     state.entities.clear();
+    state.entityNames.Forget();
     for (ToEntityDa* entity : fresh.ListEntities())
     {
         MoveEntity(*entity, map);

@@ -6,6 +6,14 @@
 
 using namespace DataCache;
 
+StructureState::Property* StructureState::FindProperty(std::wstring_view name) noexcept
+{
+    // Whatever the structure's rule for other names, these ignore case.
+    const auto nameOf = [&](std::size_t position) -> std::wstring_view { return properties[position].name; };
+    const auto found = propertyNames.Find(name, properties.size(), false, nameOf);
+    return found ? &properties[*found] : nullptr;
+}
+
 void StructureState::Touch() noexcept
 {
     static std::atomic<std::uint64_t> lastRevision = 0;
@@ -44,25 +52,16 @@ void ToStructureDa::SetSchemaName(const String& name)
 
 String ToStructureDa::GetProperty(std::wstring_view name) const
 {
-    for (const StructureState::Property& property : m_state->properties)
-    {
-        if (IsSameText(property.name, name, false))
-            return property.value;
-    }
-    return {};
+    const StructureState::Property* property = m_state->FindProperty(name);
+    return property ? property->value : String();
 }
 
 void ToStructureDa::SetProperty(const String& name, const String& value)
 {
-    for (StructureState::Property& property : m_state->properties)
-    {
-        if (IsSameText(property.name, name, false))
-        {
-            property.value = value;
-            return;
-        }
-    }
-    m_state->properties.push_back({name, value});
+    if (StructureState::Property* property = m_state->FindProperty(name))
+        property->value = value;
+    else
+        m_state->properties.push_back({name, value});
 }
 
 bool ToStructureDa::GetCaseSensitivity() const noexcept
@@ -113,9 +112,10 @@ std::span<ToEntityDa* const> ToStructureDa::ListEntities() const noexcept
 
 ToEntityDa* ToStructureDa::GetEntityByName(std::wstring_view name) const noexcept
 {
-    const auto isNamed = [&](const ToEntityDa* entity) { return AreStringsEqual(entity->GetName(), name); };
-    const auto found = std::ranges::find_if(m_state->entities, isNamed);
-    return found != m_state->entities.end() ? *found : nullptr;
+    const std::vector<ToEntityDa*>& entities = m_state->entities;
+    const auto nameOf = [&](std::size_t position) -> std::wstring_view { return entities[position]->GetName(); };
+    const auto found = m_state->entityNames.Find(name, entities.size(), m_state->caseSensitive, nameOf);
+    return found ? entities[*found] : nullptr;
 }
 
 ToEntityDa* ToStructureDa::CreateEntity(const String& name, ToEntityDa* base)

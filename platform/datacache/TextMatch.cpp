@@ -69,6 +69,16 @@ std::strong_ordering CompareText(std::wstring_view left, std::wstring_view right
     return left.size() - l <=> right.size() - r;
 }
 
+std::size_t HashText(std::wstring_view text, bool caseSensitive) noexcept
+{
+    // Of the characters as they are compared, so that texts that differ only in case hash alike when case is ignored.
+    constexpr std::size_t kMultiplier = 1'000'003;
+    std::size_t hash = text.size();
+    for (std::size_t position = 0; position < text.size();)
+        hash = hash * kMultiplier ^ Fold(ReadCharacter(text, position), caseSensitive);
+    return hash;
+}
+
 Pattern::Pattern(std::wstring_view pattern, const WildcardsDa& wildcards, bool caseSensitive)
     : m_caseSensitive(caseSensitive)
 {

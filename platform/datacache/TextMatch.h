@@ -23,6 +23,9 @@ inline bool IsSameText(std::wstring_view left, std::wstring_view right, bool cas
     return left.size() == right.size() && CompareText(left, right, caseSensitive) == 0;
 }
 
+/// The same for any two texts that `IsSameText` takes for the same.
+std::size_t HashText(std::wstring_view text, bool caseSensitive) noexcept;
+
 /// A text with wildcards, ready to be matched.
 class Pattern
 {

@@ -151,6 +151,30 @@ TEST_F(CacheFile, ARefreshKeepsTheIdentityOfWhatStillExists)
     EXPECT_EQ(parents.CreateInstance(), nullptr);
 }
 
+TEST_F(CacheFile, ARefreshThatRenamesAndReordersFindsEveryNameWhereItStandsNow)
+{
+    m_file.Write("schema S  property p 1  property q 2  entity C { a: string  b: int32 }  entity D { }"
+                 "  C@1 { a = x  b = 1 }  end");
+    ASSERT_EQ(m_cache->LoadData(m_file.Path()), eOkDa);
+    EXPECT_EQ(m_cache->GetProperty(L"Q"), L"2");
+    ToEntityDa& entity = Entity(L"C");
+    ToInstDa& instance = *entity.FindInstance(1);
+    EXPECT_EQ(entity.GetAttributeIndex(L"B"), 2);
+    EXPECT_EQ(instance.GetVal<int>(L"b"), 1);
+
+    m_file.Write("schema S  property Q 3  property p 4  entity D { }  entity c { B: int32  a: string }"
+                 "  c@1 { a = y  B = 2 }  end");
+    ASSERT_EQ(m_cache->Refresh(), eOkDa);
+    EXPECT_EQ(m_cache->GetProperty(L"q"), L"3");
+    EXPECT_EQ(m_cache->GetProperty(L"P"), L"4");
+    EXPECT_EQ(m_cache->GetEntityByName(L"C"), &entity);
+    EXPECT_EQ(Exact(m_cache->ListEntities()[1]->GetName()), L"c");
+    EXPECT_EQ(entity.GetAttributeIndex(L"b"), 1);
+    EXPECT_EQ(entity.GetAttributeIndex(L"A"), 2);
+    EXPECT_EQ(instance.GetVal<String>(L"A"), L"y");
+    EXPECT_EQ(instance.GetVal<int>(L"b"), 2);
+}
+
 TEST_F(CacheFile, InstancesMayStandInAFileApartFromTheirEntities)
 {
     WriteFamily("P@1 { name = ignored }");

@@ -84,6 +84,45 @@ TEST_F(CacheModel, ListsOfAnInstancesOwnAreEditedByPosition)
     EXPECT_TRUE(cold.ListOwnAttributes().empty());
 }
 
+TEST_F(CacheModel, NamesAreFoundWhereTheyStandAfterRemovalsAndChangesOfCase)
+{
+    // Measurement has 7 attributes of its own entity, so its first own one is number 8.
+    ToInstDa& cold = Measurement(1);
+    for (int number = 0; number < 30; ++number)
+    {
+        const std::wstring name = L"o" + std::to_wstring(number);
+        ASSERT_EQ(cold.AddOwnAttribute({String(name), eI32Da}), eOkDa);
+        ASSERT_EQ(cold.SetVal(std::wstring_view(name), number), eOkDa);
+    }
+    EXPECT_EQ(cold.GetChannelIndex(L"O11"), 19);
+
+    ASSERT_EQ(cold.RemoveOwnAttribute(L"o10"), eOkDa);
+    EXPECT_EQ(cold.GetChannelIndex(L"o10"), 0);
+    EXPECT_EQ(cold.GetChannelIndex(L"o11"), 18);
+    EXPECT_EQ(cold.GetVal<int>(L"O29"), 29);
+    ASSERT_EQ(cold.AddOwnAttribute({L"O10", eI32Da}), eOkDa);
+    EXPECT_EQ(cold.GetChannelIndex(L"o10"), 37);
+
+    // Names that differ only in case may stand side by side while case counts; without it the first one answers.
+    m_cache->SetCaseSensitivity(true);
+    EXPECT_EQ(cold.GetChannelIndex(L"O11"), 0);
+    ASSERT_EQ(cold.AddOwnAttribute({L"O11", eI32Da}), eOkDa);
+    ASSERT_EQ(Entity(L"Measurement").AddAttribute({L"SPEED", eI32Da}), eOkDa);
+    ToEntityDa* lower = m_cache->CreateEntity(L"measurement");
+    ASSERT_NE(lower, nullptr);
+    EXPECT_EQ(m_cache->GetEntityByName(L"measurement"), lower);
+    // SPEED is the entity's eighth, and moves the own ones one on.
+    EXPECT_EQ(cold.GetChannelIndex(L"SPEED"), 8);
+    EXPECT_EQ(cold.GetChannelIndex(L"O11"), 39);
+
+    m_cache->SetCaseSensitivity(false);
+    EXPECT_EQ(m_cache->GetEntityByName(L"measurement"), &Entity(L"Measurement"));
+    EXPECT_NE(lower, &Entity(L"Measurement"));
+    EXPECT_EQ(cold.GetChannelIndex(L"O11"), 19);
+    EXPECT_EQ(cold.GetChannelIndex(L"SPEED"), 4);
+    EXPECT_EQ(cold.GetVal<double>(L"SPEED"), 1.5);
+}
+
 TEST_F(CacheModel, BothSidesOfARelationStayInStep)
 {
     ASSERT_EQ(Measurement(1).SetVal(L"test", &Test(2)), eOkDa);
