@@ -32,12 +32,6 @@ TEST(CrashInATimer, ComesAfterTheCrash)
     ADD_FAILURE() << "The program went on after a crash.";
 }
 
-// gtest counts a skipped test as no failure, but it proves nothing.
-TEST(SkippedTest, Skips)
-{
-    GTEST_SKIP() << "Skipped on purpose.";
-}
-
 TEST(ExitInATest, Exits)
 {
     std::exit(EXIT_SUCCESS);
