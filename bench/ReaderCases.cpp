@@ -8,6 +8,7 @@
 #include "module/transfer/IDataObjectImpl.h"
 #include "support/HostApi.h"
 #include "support/TemporaryFile.h"
+#include "support/TestCache.h"
 
 #include <RegInfo.h>
 #include <datacache/Entity.h>
@@ -226,15 +227,10 @@ double ReadOpenBranches(int tests)
         state += L"#(t%25%23" + number + L"#)";
     }
     state += L"#)tree2#(#)";
-    const TemporaryFile definition(R"(schema "InstanceBrowserConfigurationVer_0_2"
-browseroot@1 { name = Test  browsetype = Entity  browsechildren = @1 }
+    const TemporaryFile definition(BrowseFile(R"(browseroot@1 { name = Test  browsetype = Entity  browsechildren = @1 }
 browseelement@1 { name = runs  browsetype = RelAttribute }
-globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
-resultconfiguration@1 { resulttype = Run }
-treeconfiguration@1 { rootname = Runs }
-attriblistconfiguration@1 { listtype = Run }
-end
-)");
+)",
+                                              "Run", "Runs"));
     HostedBrowser browser;
     const ComPtr<IRuntimeStore> opened = MakeStore(MakeCache(store));
     Require(browser.Control()->OpenStore(opened.get(), Bstr(definition.Path()).get()) == S_OK, "the store open");

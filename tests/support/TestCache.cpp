@@ -138,3 +138,14 @@ void DisableFiltering(ToStructureDa& cache)
 {
     cache.SetPluginInterface(std::make_unique<IncapablePlugin>());
 }
+
+std::string BrowseFile(std::string_view nodes, std::string_view type, std::string_view rootName)
+{
+    std::string text = "schema \"InstanceBrowserConfigurationVer_0_2\"\n";
+    text.append(nodes);
+    text += "globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }\n";
+    text.append("resultconfiguration@1 { resulttype = ").append(type).append(" }\n");
+    text.append("treeconfiguration@1 { rootname = ").append(rootName).append(" }\n");
+    text.append("attriblistconfiguration@1 { listtype = ").append(type).append(" }\nend\n");
+    return text;
+}

@@ -5,6 +5,7 @@
 #include <datacache/Structure.h>
 
 #include <string>
+#include <string_view>
 
 /// A cache from the body of a store file: what stands between its "schema" line and its "end".
 ComPtr<ToStructureDa> MakeCache(std::wstring_view body);
@@ -38,3 +39,7 @@ ToFilterDa MakeFilter(const String& longName, const String& pattern);
 
 /// Makes the cache stand for a store that leaves filtering to its client.
 void DisableFiltering(ToStructureDa& cache);
+
+/// The text of a browse configuration whose roots and elements are `nodes`, one to a line, and whose results and
+/// attribute list show `type` under a tree root named `rootName`.
+std::string BrowseFile(std::string_view nodes, std::string_view type, std::string_view rootName);

@@ -1,6 +1,7 @@
 // The open branches that a browser's `UserSettings` hand to the next browser over the same store.
 
 #include "browser/control/HostedBrowser.h"
+#include "support/TestCache.h"
 
 namespace
 {
@@ -25,17 +26,13 @@ Part@2 { name = q  escaped = @1 }
 Part@3 { name = r  percent = @1 }
 )";
 
-constexpr char kEscapedNamesBrowse[] = R"(schema "InstanceBrowserConfigurationVer_0_2"
-browseroot@1 { name = "T#x"  browsetype = Entity  browsechildren = @1 }
+const std::string kEscapedNamesBrowse =
+    BrowseFile(R"(browseroot@1 { name = "T#x"  browsetype = Entity  browsechildren = @1 }
 browseroot@2 { name = "T%23x"  browsetype = Entity  browsechildren = @1 }
 browseroot@3 { name = "50%"  browsetype = Entity  browsechildren = @1 }
 browseelement@1 { name = parts  browsetype = RelAttribute }
-globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
-resultconfiguration@1 { resulttype = Part }
-treeconfiguration@1 { rootname = Parts }
-attriblistconfiguration@1 { listtype = Part }
-end
-)";
+)",
+               "Part", "Parts");
 
 /// Tests and their runs, with the `id` that `withIds` gives them or without; the store has no type.
 std::wstring TestsAndRuns(bool withIds)
@@ -46,15 +43,11 @@ std::wstring TestsAndRuns(bool withIds)
                Run@1 { name = Cold  test = @1 }  Run@2 { name = Idle  test = @2 })";
 }
 
-constexpr char kTestsAndRunsBrowse[] = R"(schema "InstanceBrowserConfigurationVer_0_2"
-browseroot@1 { name = Test  browsetype = Entity  browsechildren = @1 }
+const std::string kTestsAndRunsBrowse =
+    BrowseFile(R"(browseroot@1 { name = Test  browsetype = Entity  browsechildren = @1 }
 browseelement@1 { name = runs  browsetype = RelAttribute }
-globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
-resultconfiguration@1 { resulttype = Run }
-treeconfiguration@1 { rootname = Runs }
-attriblistconfiguration@1 { listtype = Run }
-end
-)";
+)",
+               "Run", "Runs");
 
 /// A browser over a store of its own, with meta information off: the instances stand right below the root.
 class StoreBrowser : public HostedBrowser
@@ -272,15 +265,10 @@ TEST(RememberedBranches, ABranchDeeperThanTheReaderFollowsOpensAsFarAsItGoesAndN
             body += L"  next = @" + std::to_wstring(i + 1);
         body += L" }\n";
     }
-    const TemporaryFile definition(R"(schema "InstanceBrowserConfigurationVer_0_2"
-browseroot@1 { name = Test  browsetype = Entity  browsechildren = @1 }
+    const TemporaryFile definition(BrowseFile(R"(browseroot@1 { name = Test  browsetype = Entity  browsechildren = @1 }
 browseelement@1 { name = next  browsetype = RelAttribute  browsechildren = @1 }
-globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
-resultconfiguration@1 { resulttype = Test }
-treeconfiguration@1 { rootname = Tests }
-attriblistconfiguration@1 { listtype = Test }
-end
-)");
+)",
+                                              "Test", "Tests"));
     const ComPtr<IRuntimeStore> store = MakeStore(MakeCache(body));
     const auto chain = [](int depth) {
         std::wstring state = L"tree1#(root";

@@ -274,16 +274,12 @@ TEST_F(BrowseControl, OpenBranchesWhoseNamesHoldTheEscapesComeBackFromTheSetting
         entity Part { id: int64  name: string  hash: ref ("T#x") inverse parts  percent: ref ("50%") inverse parts }
         "T#x"@1 { name = a }  "50%"@1 { name = c }  Part@1 { name = p  hash = @1 }  Part@2 { name = r  percent = @1 })"));
     m_browseFile = MakeFile(L"escapes.browse");
-    std::ofstream(m_browseFile.c_str()) << R"(schema "InstanceBrowserConfigurationVer_0_2"
-browseroot@1 { name = "T#x"  browsetype = Entity  browsechildren = @1 }
+    std::ofstream(m_browseFile.c_str()) << BrowseFile(
+        R"(browseroot@1 { name = "T#x"  browsetype = Entity  browsechildren = @1 }
 browseroot@2 { name = "50%"  browsetype = Entity  browsechildren = @1 }
 browseelement@1 { name = parts  browsetype = RelAttribute }
-globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
-resultconfiguration@1 { resulttype = Part }
-treeconfiguration@1 { rootname = Parts }
-attriblistconfiguration@1 { listtype = Part }
-end
-)";
+)",
+        "Part", "Parts");
     // As earlier versions wrote them, with the file's own "%25" around: "#" was "%23" and "%" stood for itself.
     WritePrivateProfileStringW(L"Browser", L"OpenBranches", L"tree1#(root#(T%2523x 1#)#(50%25 1#)#)tree2#(#)",
                                m_settingsFile.c_str());
@@ -306,15 +302,11 @@ TEST_F(BrowseControl, OpenBranchesOfInstancesWithAwkwardNamesComeBackFromTheSett
         Run@1 { name = r1  test = @1 }  Run@2 { name = r2  test = @2 }  Run@3 { name = r3  test = @3 }
         Run@4 { name = r4  test = @4 }  Run@5 { name = r5  test = @5 }  Run@6 { name = r6  test = @6 })"));
     m_browseFile = MakeFile(L"tests.browse");
-    std::ofstream(m_browseFile.c_str()) << R"(schema "InstanceBrowserConfigurationVer_0_2"
-browseroot@1 { name = Test  browsetype = Entity  browsechildren = @1 }
+    std::ofstream(m_browseFile.c_str()) << BrowseFile(
+        R"(browseroot@1 { name = Test  browsetype = Entity  browsechildren = @1 }
 browseelement@1 { name = runs  browsetype = RelAttribute }
-globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
-resultconfiguration@1 { resulttype = Run }
-treeconfiguration@1 { rootname = Runs }
-attriblistconfiguration@1 { listtype = Run }
-end
-)";
+)",
+        "Run", "Runs");
     // The texts of the control's settings, as XML holds them, with "%", ";" and "=" escaped: "%" is "%25" in the
     // branch's key and again in the file, and a surrogate without its partner, which XML cannot hold, is U+E000 and its
     // four digits.
@@ -339,14 +331,10 @@ TEST_F(BrowseControl, OkInTheFilterDialogWithTheFilterOffKeepsTheFilterFileEachT
         entity Item { name: string  i32: int32 }
         Other@1 { name = o }  Item@1 { name = a  i32 = 5 }  Item@2 { name = b  i32 = -1 })"));
     m_browseFile = MakeFile(L"items.browse");
-    std::ofstream(m_browseFile.c_str()) << R"(schema "InstanceBrowserConfigurationVer_0_2"
-browseroot@1 { name = Item  browsetype = Entity  browseoptions = LIST_TYPE }
-globalconfiguration@1 { globalresultconfig = @1  globaltreeconfig = @1  globalattiblistconfig = @1 }
-resultconfiguration@1 { resulttype = Item }
-treeconfiguration@1 { rootname = Items }
-attriblistconfiguration@1 { listtype = Item }
-end
-)";
+    std::ofstream(m_browseFile.c_str()) << BrowseFile(
+        R"(browseroot@1 { name = Item  browsetype = Entity  browseoptions = LIST_TYPE }
+)",
+        "Item", "Items");
     const String filterFile = MakeFile(L"items.stp");
     const std::string filters = "filters\n\nfilter Other {\n    name = string \"o\"\n}\n\n"
                                 "filter Item {\n    i32 > int32 0\n}\n\nend\n";
