@@ -32,6 +32,23 @@ protected:
         Descend(3);
     }
 
+    /// Opens "Charge 1C" in the dialog's Properties tab and starts an edit of its "name" there.
+    static void EditNameOfFirstMeasurement(HWND dialog)
+    {
+        OpenFirstMeasurement();
+        {
+            const ExpectedMenu menu(L"Properties");
+            PressKey(VK_APPS);
+        }
+        const HWND grid = FindChildOfClass(dialog, L"OrvGrid");
+        CRect client;
+        GetClientRect(grid, &client);
+        // The value of the first property, "id"; "name" is next.
+        Click(ScreenPoint(grid, {client.Width() * 3 / 4, 26}));
+        PressKey(VK_DOWN);
+        PressKey(VK_F2);
+    }
+
     /// The same way, if its branches are open already.
     static void WalkToFirstMeasurement()
     {
@@ -107,18 +124,7 @@ TEST_F(BrowseControl, LeavesEveryKeyToTheEditorOfAProperty)
     std::optional<IdleTimer> playing;
 
     const auto editName = [&](HWND dialog) {
-        OpenFirstMeasurement();
-        {
-            const ExpectedMenu menu(L"Properties");
-            PressKey(VK_APPS);
-        }
-        const HWND grid = FindChildOfClass(dialog, L"OrvGrid");
-        CRect client;
-        GetClientRect(grid, &client);
-        // The value of the first property, "id"; "name" is next.
-        Click(ScreenPoint(grid, {client.Width() * 3 / 4, 26}));
-        PressKey(VK_DOWN);
-        PressKey(VK_F2);
+        EditNameOfFirstMeasurement(dialog);
         EXPECT_EQ(Exact(WindowText(GetFocus())), L"Charge 1C");
         PressKey(VK_END);
         PressKey(VK_LEFT, {VK_SHIFT});
@@ -164,17 +170,7 @@ TEST_F(BrowseControl, TheKeysThatEndAnEditOfAPropertyLeaveTheDialogOpen)
         }
     };
     const auto editName = [&](HWND dialog) {
-        OpenFirstMeasurement();
-        {
-            const ExpectedMenu menu(L"Properties");
-            PressKey(VK_APPS);
-        }
-        const HWND grid = FindChildOfClass(dialog, L"OrvGrid");
-        CRect client;
-        GetClientRect(grid, &client);
-        Click(ScreenPoint(grid, {client.Width() * 3 / 4, 26}));
-        PressKey(VK_DOWN);
-        PressKey(VK_F2);
+        EditNameOfFirstMeasurement(dialog);
         PutOnClipboard(L"pasted");
         playing.emplace(playNext);
     };
