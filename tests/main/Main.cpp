@@ -1,5 +1,6 @@
 #include "base/UniqueHandle.h"
 #include "main/Crashes.h"
+#include "main/Exceptions.h"
 #include "main/MessageBoxes.h"
 #include "main/Progress.h"
 #include "main/RunningTest.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
     testing::UnitTest& tests = *testing::UnitTest::GetInstance();
     tests.listeners().Append(new Watchdog);
     tests.listeners().Append(NewUnexpectedMessageBoxGuard());
+    tests.listeners().Append(NewExceptionDescriber());
 
     OleInitialize(nullptr);
     const int result = RUN_ALL_TESTS();
