@@ -184,6 +184,27 @@ double ReadManyEntities(int entities)
     return time;
 }
 
+double ReadEntitiesBesideAnother(int entities)
+{
+    const ComPtr<ToStructureDa> other = MakeCache(ManyEntities(entities));
+    ComPtr<ToStructureDa> cache;
+    const double time = Time([&] { cache = MakeCache(ManyEntities(entities)); });
+    Require(cache->CountEntities() == entities && other->CountEntities() == entities, "every entity declared in both");
+    return time;
+}
+
+double ReadEntitiesAgain(int entities)
+{
+    const std::wstring text = L"schema Test " + ManyEntities(entities) + L"\nend";
+    const ComPtr<ToStructureDa> cache = MakeObject<ToStructureDa>();
+    Require(cache->LoadText(text) == DataCache::eOkDa, "the store read");
+    const ToEntityDa* last = cache->ListEntities().back();
+    const double time = Time([&] { Require(cache->LoadText(text) == DataCache::eOkDa, "the store read again"); });
+    Require(cache->CountEntities() == entities && cache->ListEntities().back() == last,
+            "every entity declared, each with its object");
+    return time;
+}
+
 double ReadEntityFilters(int entities)
 {
     const ComPtr<ToStructureDa> cache = MakeCache(ManyEntities(entities));

@@ -21,6 +21,10 @@ double ReadOwnAttributes(int attributes);
 double ReadWideEntity(int attributes);
 /// A store of `entities` entities, with an instance of each.
 double ReadManyEntities(int entities);
+/// The same, while another store of as many entities, read before, is still open.
+double ReadEntitiesBesideAnother(int entities);
+/// The same store read again into the structure that holds it.
+double ReadEntitiesAgain(int entities);
 /// A filter file with a filter for each of `entities` entities.
 double ReadEntityFilters(int entities);
 /// A store that names `properties` properties.

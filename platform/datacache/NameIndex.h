@@ -1,10 +1,10 @@
 #pragma once
 
+#include "BlockPool.h"
 #include "TextMatch.h"
 
 #include <cstddef>
 #include <optional>
-#include <unordered_map>
 
 namespace DataCache
 {
@@ -72,7 +72,7 @@ private:
         return std::nullopt;
     }
 
-    std::unordered_multimap<std::size_t, std::size_t> m_positions;
+    PooledMultimap<std::size_t, std::size_t> m_positions;
     /// The names before this position are in `m_positions`.
     std::size_t m_covered = 0;
     bool m_caseSensitive = false;
