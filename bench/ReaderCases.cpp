@@ -128,6 +128,27 @@ double ReadLongFilter(int criteria)
     return time;
 }
 
+double ReadOwnFilter(int criteria)
+{
+    // Only the last criterion lets the instance through; each names an attribute that the instance has of its own.
+    std::wstring store = L"entity Test { name: string }\nTest@1 { name = t";
+    std::string text = "filters\nfilter Test {\n    a0 = int32 -1\n";
+    for (int index = 0; index < criteria; ++index)
+    {
+        store += L" a" + std::to_wstring(index) + L": int32 = " + std::to_wstring(index);
+        if (index > 0)
+            text += "    or a" + std::to_string(index) + " = int32 " +
+                    std::to_string(index == criteria - 1 ? index : -1) + "\n";
+    }
+    const ComPtr<ToStructureDa> cache = MakeCache(store + L" }\n");
+    const TemporaryFile file(text + "}\nend\n");
+
+    const double time = Time([&] { Require(cache->LoadFilters(file.Path()) == DataCache::eOkDa, "the filter taken"); });
+    Require(cache->GetEntityByName(L"Test")->GetInstances(0, -1).size() == 1,
+            "the instance that the last criterion lets through");
+    return time;
+}
+
 double ReadOwnAttributes(int attributes)
 {
     std::wstring text = L"entity Test { id: int64 }\nTest@1 {";

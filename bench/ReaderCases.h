@@ -15,6 +15,8 @@ double ReadLongStore(int instances);
 double ReadWideStore(int values);
 /// A filter file whose one filter has `criteria` criteria.
 double ReadLongFilter(int criteria);
+/// A filter file whose one filter has `criteria` criteria, each on one of as many attributes of the one instance's own.
+double ReadOwnFilter(int criteria);
 /// A store of one instance with `attributes` attributes of its own.
 double ReadOwnAttributes(int attributes);
 /// A store of one entity with `attributes` attributes, and an instance that gives each a value.

@@ -34,6 +34,29 @@ public:
         return first;
     }
 
+    /// Calls `visit(position)` for every name that equals `name`, in no particular order.
+    template <class NameOf, class Visit>
+    void ForEachNamed(std::wstring_view name, std::size_t size, bool caseSensitive, const NameOf& nameOf,
+                      const Visit& visit)
+    {
+        const auto isNamed = [&](std::size_t position) { return IsSameText(nameOf(position), name, caseSensitive); };
+        if (!Cover(size, caseSensitive, nameOf))
+        {
+            for (std::size_t position = 0; position < size; ++position)
+            {
+                if (isNamed(position))
+                    visit(position);
+            }
+            return;
+        }
+        const auto [begin, end] = m_positions.equal_range(HashText(name, caseSensitive));
+        for (auto candidate = begin; candidate != end; ++candidate)
+        {
+            if (isNamed(candidate->second))
+                visit(candidate->second);
+        }
+    }
+
     void Forget() noexcept
     {
         m_positions.clear();
