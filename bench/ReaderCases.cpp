@@ -216,13 +216,18 @@ double ReadEntitiesBesideAnother(int entities)
 
 double ReadEntitiesAgain(int entities)
 {
-    const std::wstring text = L"schema Test " + ManyEntities(entities) + L"\nend";
+    // As a host reloads a store whose file has changed since it was read.
+    const std::wstring body = ManyEntities(entities) + L"end\n";
+    const TemporaryFile file("schema Test\n" + std::string(body.begin(), body.end()));
     const ComPtr<ToStructureDa> cache = MakeObject<ToStructureDa>();
-    Require(cache->LoadText(text) == DataCache::eOkDa, "the store read");
+    Require(cache->LoadData(file.Path()) == DataCache::eOkDa, "the store read");
     const ToEntityDa* last = cache->ListEntities().back();
-    const double time = Time([&] { Require(cache->LoadText(text) == DataCache::eOkDa, "the store read again"); });
-    Require(cache->CountEntities() == entities && cache->ListEntities().back() == last,
-            "every entity declared, each with its object");
+    file.Write("schema Test property version 2\n" + std::string(body.begin(), body.end()));
+
+    const double time = Time([&] { Require(cache->Refresh() == DataCache::eOkDa, "the store read again"); });
+    Require(cache->GetProperty(L"version") == String(L"2") && cache->CountEntities() == entities &&
+                cache->ListEntities().back() == last,
+            "the changed file read, each entity keeping its object");
     return time;
 }
 

@@ -25,7 +25,7 @@ double ReadWideEntity(int attributes);
 double ReadManyEntities(int entities);
 /// The same, while another store of as many entities, read before, is still open.
 double ReadEntitiesBesideAnother(int entities);
-/// The same store read again into the structure that holds it.
+/// `Refresh` of the same store from its file, which has changed since it was read.
 double ReadEntitiesAgain(int entities);
 /// A filter file with a filter for each of `entities` entities.
 double ReadEntityFilters(int entities);
