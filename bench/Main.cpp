@@ -80,10 +80,13 @@ std::vector<Case> AllCases(Stores& stores)
         reading("read-store", ReadLongStore, 20'000),
         reading("read-store-list", ReadWideStore, 200'000),
         reading("read-filter", ReadLongFilter, 2'000),
+        reading("read-filter-own", ReadOwnFilter, 2'000),
         reading("read-ovx", ReadWideRegInfo, 20'000),
         reading("read-own-attrs", ReadOwnAttributes, 5'000),
         reading("read-wide-type", ReadWideEntity, 5'000),
         reading("read-entities", ReadManyEntities, 5'000),
+        reading("read-beside", ReadEntitiesBesideAnother, 3'000),
+        reading("read-again", ReadEntitiesAgain, 3'000),
         reading("read-filters", ReadEntityFilters, 2'000),
         reading("read-properties", ReadProperties, 5'000),
     };

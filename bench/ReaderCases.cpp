@@ -128,6 +128,27 @@ double ReadLongFilter(int criteria)
     return time;
 }
 
+double ReadOwnFilter(int criteria)
+{
+    // Only the last criterion lets the instance through; each names an attribute that the instance has of its own.
+    std::wstring store = L"entity Test { name: string }\nTest@1 { name = t";
+    std::string text = "filters\nfilter Test {\n    a0 = int32 -1\n";
+    for (int index = 0; index < criteria; ++index)
+    {
+        store += L" a" + std::to_wstring(index) + L": int32 = " + std::to_wstring(index);
+        if (index > 0)
+            text += "    or a" + std::to_string(index) + " = int32 " +
+                    std::to_string(index == criteria - 1 ? index : -1) + "\n";
+    }
+    const ComPtr<ToStructureDa> cache = MakeCache(store + L" }\n");
+    const TemporaryFile file(text + "}\nend\n");
+
+    const double time = Time([&] { Require(cache->LoadFilters(file.Path()) == DataCache::eOkDa, "the filter taken"); });
+    Require(cache->GetEntityByName(L"Test")->GetInstances(0, -1).size() == 1,
+            "the instance that the last criterion lets through");
+    return time;
+}
+
 double ReadOwnAttributes(int attributes)
 {
     std::wstring text = L"entity Test { id: int64 }\nTest@1 {";
@@ -181,6 +202,32 @@ double ReadManyEntities(int entities)
     Require(cache->CountEntities() == entities, "every entity declared");
     Require(cache->GetEntityByName(L"e" + std::to_wstring(entities - 1))->CountInstances() == 1,
             "the last instance, in the entity of that name in another case");
+    return time;
+}
+
+double ReadEntitiesBesideAnother(int entities)
+{
+    const ComPtr<ToStructureDa> other = MakeCache(ManyEntities(entities));
+    ComPtr<ToStructureDa> cache;
+    const double time = Time([&] { cache = MakeCache(ManyEntities(entities)); });
+    Require(cache->CountEntities() == entities && other->CountEntities() == entities, "every entity declared in both");
+    return time;
+}
+
+double ReadEntitiesAgain(int entities)
+{
+    // As a host reloads a store whose file has changed since it was read.
+    const std::wstring body = ManyEntities(entities) + L"end\n";
+    const TemporaryFile file("schema Test\n" + std::string(body.begin(), body.end()));
+    const ComPtr<ToStructureDa> cache = MakeObject<ToStructureDa>();
+    Require(cache->LoadData(file.Path()) == DataCache::eOkDa, "the store read");
+    const ToEntityDa* last = cache->ListEntities().back();
+    file.Write("schema Test property version 2\n" + std::string(body.begin(), body.end()));
+
+    const double time = Time([&] { Require(cache->Refresh() == DataCache::eOkDa, "the store read again"); });
+    Require(cache->GetProperty(L"version") == String(L"2") && cache->CountEntities() == entities &&
+                cache->ListEntities().back() == last,
+            "the changed file read, each entity keeping its object");
     return time;
 }
 

@@ -15,12 +15,18 @@ double ReadLongStore(int instances);
 double ReadWideStore(int values);
 /// A filter file whose one filter has `criteria` criteria.
 double ReadLongFilter(int criteria);
+/// A filter file whose one filter has `criteria` criteria, each on one of as many attributes of the one instance's own.
+double ReadOwnFilter(int criteria);
 /// A store of one instance with `attributes` attributes of its own.
 double ReadOwnAttributes(int attributes);
 /// A store of one entity with `attributes` attributes, and an instance that gives each a value.
 double ReadWideEntity(int attributes);
 /// A store of `entities` entities, with an instance of each.
 double ReadManyEntities(int entities);
+/// The same, while another store of as many entities, read before, is still open.
+double ReadEntitiesBesideAnother(int entities);
+/// `Refresh` of the same store from its file, which has changed since it was read.
+double ReadEntitiesAgain(int entities);
 /// A filter file with a filter for each of `entities` entities.
 double ReadEntityFilters(int entities);
 /// A store that names `properties` properties.

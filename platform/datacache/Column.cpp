@@ -61,20 +61,22 @@ private:
         m_present[row] = true;
     }
 
-    std::deque<T> m_values;
-    std::vector<bool> m_present;
+    PooledDeque<T> m_values;
+    std::vector<bool, PoolAllocator<bool>> m_present;
 };
 
 template <class T>
 class ListColumn final : public Column
 {
+    using List = PooledVector<T>;
+
 public:
     ValuesDa Get(Row row) const noexcept override
     {
         if (m_unswept.erase(row) > 0)
             SweepRow(row);
         if (row < m_lists.size())
-            return m_lists[row];
+            return ValuesDa(std::span<const T>(m_lists[row]));
         return {kValueTypeOf<T>, nullptr, 0};
     }
 
@@ -86,7 +88,7 @@ public:
             m_lists.resize(row + 1);
 
         // Overwriting in place keeps the change of one value of a long list from moving the others.
-        std::vector<T>& list = m_lists[row];
+        List& list = m_lists[row];
         const std::span<const T> elements = values.As<T>();
         const int overwritten = std::min(removeCount, values.count);
         const auto next = std::copy_n(elements.begin(), overwritten, list.begin() + offset);
@@ -95,7 +97,7 @@ public:
         else
             list.insert(next, elements.begin() + overwritten, elements.end());
         if (list.empty())
-            list = std::vector<T>();
+            list = List();
     }
 
     void DropRetired(Row row) override
@@ -135,8 +137,8 @@ private:
             std::erase_if(m_lists[row], [](const ToInstDa* instance) { return !instance->IsValid(); });
     }
 
-    mutable std::deque<std::vector<T>> m_lists;
-    mutable std::set<Row> m_unswept;
+    mutable PooledDeque<List> m_lists;
+    mutable std::set<Row, std::less<Row>, PoolAllocator<Row>> m_unswept;
 };
 
 } // namespace

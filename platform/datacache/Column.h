@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BlockPool.h"
+
 #include <datacache/Attribute.h>
 #include <datacache/Values.h>
 
@@ -12,7 +14,7 @@ namespace DataCache
 using Row = std::uint32_t;
 
 /// The values of one attribute for all instances of an entity. Rows that were never written cost nothing.
-class Column
+class Column : public Pooled
 {
 public:
     /// Null for a type that the cache does not store.

@@ -60,15 +60,20 @@ CriterionTest::Step& CriterionTest::StepOf(const ToEntityDa& entity, std::size_t
 
 void CriterionTest::AddOwnComparisons(Step& step, const ToEntityDa& entity, std::wstring_view name) const
 {
+    // Each instance's index, so that a criterion costs the instances that have attributes of their own, not all those
+    // attributes.
     const ToStructureDa& structure = entity.GetDastru();
-    for (const auto& [row, own] : entity.State().ownSlots)
+    for (auto& [row, own] : entity.State().ownSlots)
     {
-        for (const Slot& slot : own.slots)
-        {
-            const cValTypDa type = slot.attribute->type;
-            if (structure.AreStringsEqual(slot.attribute->name, name) && !step.ownComparisons.contains(type))
-                step.ownComparisons[type] = MakeComparison(m_criterion, type, structure.GetConverter());
-        }
+        const auto nameOf = [&](std::size_t position) -> std::wstring_view {
+            return own.slots[position].attribute->name;
+        };
+        own.names.ForEachNamed(
+            name, own.slots.size(), structure.GetCaseSensitivity(), nameOf, [&](std::size_t position) {
+                const cValTypDa type = own.slots[position].attribute->type;
+                if (!step.ownComparisons.contains(type))
+                    step.ownComparisons[type] = MakeComparison(m_criterion, type, structure.GetConverter());
+            });
     }
 }
 

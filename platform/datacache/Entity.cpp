@@ -114,7 +114,7 @@ int ToEntityDa::CountAttributes() const noexcept
 
 int ToEntityDa::GetAttributeIndex(std::wstring_view name) const noexcept
 {
-    const std::vector<Slot>& slots = m_state->slots;
+    const PooledVector<Slot>& slots = m_state->slots;
     const auto nameOf = [&](std::size_t position) -> std::wstring_view { return slots[position].attribute->name; };
     const auto found = m_state->slotNames.Find(name, slots.size(), m_structure.GetCaseSensitivity(), nameOf);
     return found ? static_cast<int>(*found) + 1 : 0;

@@ -38,7 +38,7 @@ Cell DataCache::FindCell(const ToInstDa& instance, AttributeKeyDa attribute) noe
     if (index < 1 || !instance.IsValid())
         return {};
 
-    const std::vector<Slot>& slots = instance.GetMyEntity()->State().slots;
+    const PooledVector<Slot>& slots = instance.GetMyEntity()->State().slots;
     const std::size_t position = index - 1;
     if (position < slots.size())
         return {slots[position], InstanceTable::RowOf(instance)};

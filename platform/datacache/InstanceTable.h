@@ -4,9 +4,6 @@
 
 #include <datacache/Instance.h>
 
-#include <deque>
-#include <unordered_map>
-
 namespace DataCache
 {
 
@@ -41,12 +38,12 @@ public:
 
 private:
     ToEntityDa& m_entity;
-    std::deque<ToInstDa> m_objects;
+    PooledDeque<ToInstDa> m_objects;
     /// Ids mostly arrive in ascending order; only the others need a hash entry.
-    std::vector<ToInstDa*> m_ascendingIds;
-    std::unordered_map<std::int64_t, ToInstDa*> m_otherIds;
+    PooledVector<ToInstDa*> m_ascendingIds;
+    PooledMap<std::int64_t, ToInstDa*> m_otherIds;
     /// Retired instances are swept out by the next reader, so that deleting many costs one sweep.
-    mutable std::vector<ToInstDa*> m_order;
+    mutable PooledVector<ToInstDa*> m_order;
     mutable std::size_t m_retiredInOrder = 0;
     Row m_nextRow = 0;
     std::int64_t m_nextId = 1;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "BlockPool.h"
 #include "TextMatch.h"
 
 #include <cstddef>
 #include <optional>
-#include <unordered_map>
 
 namespace DataCache
 {
@@ -32,6 +32,29 @@ public:
                 first = candidate->second;
         }
         return first;
+    }
+
+    /// Calls `visit(position)` for every name that equals `name`, in no particular order.
+    template <class NameOf, class Visit>
+    void ForEachNamed(std::wstring_view name, std::size_t size, bool caseSensitive, const NameOf& nameOf,
+                      const Visit& visit)
+    {
+        const auto isNamed = [&](std::size_t position) { return IsSameText(nameOf(position), name, caseSensitive); };
+        if (!Cover(size, caseSensitive, nameOf))
+        {
+            for (std::size_t position = 0; position < size; ++position)
+            {
+                if (isNamed(position))
+                    visit(position);
+            }
+            return;
+        }
+        const auto [begin, end] = m_positions.equal_range(HashText(name, caseSensitive));
+        for (auto candidate = begin; candidate != end; ++candidate)
+        {
+            if (isNamed(candidate->second))
+                visit(candidate->second);
+        }
     }
 
     void Forget() noexcept
@@ -72,7 +95,7 @@ private:
         return std::nullopt;
     }
 
-    std::unordered_multimap<std::size_t, std::size_t> m_positions;
+    PooledMultimap<std::size_t, std::size_t> m_positions;
     /// The names before this position are in `m_positions`.
     std::size_t m_covered = 0;
     bool m_caseSensitive = false;

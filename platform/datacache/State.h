@@ -17,11 +17,11 @@ namespace DataCache
 /// The attributes of a single instance; each keeps its values in row 0.
 struct OwnSlots
 {
-    std::vector<Slot> slots;
+    PooledVector<Slot> slots;
     NameIndex names;
 };
 
-struct EntityState
+struct EntityState : Pooled
 {
     EntityState(ToEntityDa& entity, const String& entityName) : name(entityName), instances(entity) {}
 
@@ -29,10 +29,10 @@ struct EntityState
     /// The place in the structure, from 1; 0 for an entity that is gone.
     int number = 0;
     ToEntityDa* base = nullptr;
-    std::vector<ToEntityDa*> subEntities;
-    std::vector<Slot> slots;
+    PooledVector<ToEntityDa*> subEntities;
+    PooledVector<Slot> slots;
     NameIndex slotNames;
-    std::unordered_map<Row, OwnSlots> ownSlots;
+    PooledMap<Row, OwnSlots> ownSlots;
     InstanceTable instances;
     std::unique_ptr<FilteredInstances> filtered;
 };

@@ -254,6 +254,22 @@ TEST_F(CacheFilter, AnAttributeOfSomeInstancesOwnIsMetOnlyByThem)
     });
 }
 
+/// Each instance finds its own attributes through an index, which follows the structure's rule of case and a removal.
+TEST_F(CacheFilter, AnAttributeOfAnInstancesOwnIsFoundInAnyCaseAndAfterAnotherIsRemoved)
+{
+    m_cache = MakeCache(LR"(entity E { name: string }
+        E@1 { name = a  first: int32 = 1  weather: string = sun }
+        E@2 { name = b  weather: int32 = 5 })");
+    ExpectCases({{"E", "WEATHER = string sun", L"a"}, {"E", "Weather = int32 5", L"b"}});
+
+    ASSERT_EQ(InstanceOf(*m_cache, L"E", 1).RemoveOwnAttribute(L"first"), eOkDa);
+    ExpectCases({{"E", "weather = string sun", L"a"}, {"E", "first = int32 1", L"refused"}});
+
+    m_cache->SetCaseSensitivity(true);
+    ExpectCases(
+        {{"E", "WEATHER = string sun", L"refused"}, {"E", "weather = string sun or weather = int32 5", L"a b"}});
+}
+
 /// The file's advice to quote a value that could be taken for a keyword makes "NoValue" a text like any other.
 TEST_F(CacheFilter, AQuotedNoValueIsATextAndABareOneIsMissing)
 {
