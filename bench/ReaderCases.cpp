@@ -184,6 +184,22 @@ double ReadWideEntity(int attributes)
     return time;
 }
 
+double ReadReferencesToWideEntity(int runs)
+{
+    // The inverse comes after as many attributes as there are references to keep in step with it.
+    std::wstring text = L"entity Test {";
+    for (int index = 0; index < runs; ++index)
+        text += L" a" + std::to_wstring(index) + L": int32";
+    text += L"  runs: ref[] (Run) inverse test }\nentity Run { test: ref (Test) }\nTest@1 { a0 = 0 }\n";
+    for (int id = 1; id <= runs; ++id)
+        text += L"Run@" + std::to_wstring(id) + L" { test = @1 }\n";
+    ComPtr<ToStructureDa> cache;
+    const double time = Time([&] { cache = MakeCache(text); });
+    Require(cache->GetEntityByName(L"Test")->GetInstance(1)->CountValues(L"runs") == runs,
+            "every run kept in the test's list");
+    return time;
+}
+
 /// `entity E0 { name: string }` and so on, with an instance of each.
 std::wstring ManyEntities(int entities)
 {

@@ -21,6 +21,8 @@ double ReadOwnFilter(int criteria);
 double ReadOwnAttributes(int attributes);
 /// A store of one entity with `attributes` attributes, and an instance that gives each a value.
 double ReadWideEntity(int attributes);
+/// `runs` instances that refer to one instance of an entity with as many attributes before the inverse.
+double ReadReferencesToWideEntity(int runs);
 /// A store of `entities` entities, with an instance of each.
 double ReadManyEntities(int entities);
 /// The same, while another store of as many entities, read before, is still open.

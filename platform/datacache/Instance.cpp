@@ -51,7 +51,13 @@ Cell DataCache::FindCell(const ToInstDa& instance, const AttributeDa& attribute)
 {
     if (!instance.IsValid())
         return {};
-    for (const Slot& slot : instance.GetMyEntity()->State().slots)
+    // The name finds the slot at once; a walk is left for an attribute that another of its name hides.
+    const ToEntityDa& entity = *instance.GetMyEntity();
+    const PooledVector<Slot>& slots = entity.State().slots;
+    if (const int index = entity.GetAttributeIndex(attribute.name.view());
+        index > 0 && slots[index - 1].attribute.get() == &attribute)
+        return {slots[index - 1], InstanceTable::RowOf(instance)};
+    for (const Slot& slot : slots)
     {
         if (slot.attribute.get() == &attribute)
             return {slot, InstanceTable::RowOf(instance)};
