@@ -160,13 +160,17 @@ install_product() {
         mkdir -p "${data%/*}"
         cp -r "$root/examples/data" "$data"
     fi
-    # Without the value every test of the configuration fails in a few milliseconds, and says only that it threw. The
-    # saved registry may lag behind the live one: then the value is written once more, to no harm. Saved since it was
-    # written and still without it, the registry has lost it.
-    if ! grep -q '^"pluginDirEx"=' "$WINEPREFIX/system.reg"; then
-        [ ! "$WINEPREFIX/system.reg" -nt "$WINEPREFIX/configured" ] || [ ! -f "$WINEPREFIX/configured" ] ||
-            say "tools/wine: the registry of $desktop had lost pluginDirEx; it is set again"
-        run_wine reg add "$key" /v pluginDirEx /d 'C:\ProgramData\Halvern\ORV' /f >/dev/null ||
+    # Without the value every test of the configuration fails in a few milliseconds, and says only that it threw. A test
+    # program that ends before its private configuration is undone leaves the value naming a folder of its own, most
+    # often gone, and every later program on the desktop reads another configuration than the installed one; so it is
+    # set again whenever it differs. The live registry is asked: the saved one lags behind it.
+    local plugins='C:\ProgramData\Halvern\ORV' current
+    current=$(run_wine reg query "$key" /v pluginDirEx 2>/dev/null | tr -d '\r' |
+        sed -n 's/^ *pluginDirEx  *REG_SZ  *//p') || true
+    if [ "${current%\\}" != "$plugins" ]; then
+        [ -z "$current" ] && [ ! -f "$WINEPREFIX/configured" ] ||
+            say "tools/wine: pluginDirEx of $desktop was \"$current\"; it is set again"
+        run_wine reg add "$key" /v pluginDirEx /d "$plugins" /f >/dev/null ||
             die "pluginDirEx could not be written to the registry of $desktop"
         touch "$WINEPREFIX/configured"
     fi
