@@ -147,11 +147,20 @@ TEST_F(StoresWalk, WhatWasExportedAndRemovedComesBackAsItWas)
     EXPECT_TRUE(IsIndexed());
 }
 
+/// A folder that the registry names, and whether it holds the file.
+std::wstring DescribeFolder(const wchar_t* value, const wchar_t* file)
+{
+    const std::wstring folder = RegistryText(HKEY_LOCAL_MACHINE, hv::orv::kInstallKey, value);
+    const bool holds = std::filesystem::exists(std::filesystem::path(folder) / file);
+    return std::wstring(value) + L" " + folder + (holds ? L", with " : L", without ") + file;
+}
+
 TEST(StoresWithoutRuntime, NeitherControlCanBeCreated)
 {
     const TempFolder nothing;
     for (const CLSID& control : {__uuidof(ORVImportletManager), __uuidof(ORVDataStoreBrowser)})
     {
+        SCOPED_TRACE(control == __uuidof(ORVImportletManager) ? "Importlet manager" : "data store browser");
         ComPtr<IClassFactory> factory;
         ASSERT_EQ(CoGetClassObject(control, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory, factory.put_void()),
                   S_OK);
@@ -162,7 +171,9 @@ TEST(StoresWithoutRuntime, NeitherControlCanBeCreated)
             EXPECT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, created.put_void()), E_FAIL);
         }
         // The attempt must not count as a start of the runtime.
-        EXPECT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, created.put_void()), S_OK);
+        EXPECT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, created.put_void()), S_OK)
+            << DescribeFolder(hv::orv::kBinDirValue, L"orvcore.dll") << "; "
+            << DescribeFolder(L"pluginDirEx", L"datastores.config");
     }
 }
 

@@ -1,5 +1,6 @@
 // What a host has stored for a control, and hands back.
 
+#include "base/Guard.h"
 #include "module/robustness/Reader.h"
 #include "module/robustness/Scene.h"
 #include "module/robustness/Workshop.h"
@@ -9,15 +10,33 @@
 #include <orvcontrols.h>
 #include <porvctl.h>
 
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
 namespace
 {
+
+std::string HexOf(HRESULT result)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(result));
+    return text;
+}
+
+/// Says which call failed: the result alone does not.
+void Require(HRESULT result, const char* call)
+{
+    if (FAILED(result))
+        throw std::runtime_error(std::string(call) + " failed with " + HexOf(result));
+}
 
 ComPtr<IStream> StreamOf(std::string_view bytes)
 {
     ComPtr<IStream> stream;
-    ThrowIfFailed(CreateStreamOnHGlobal(nullptr, TRUE, stream.put()));
-    ThrowIfFailed(stream->Write(bytes.data(), bytes.size(), nullptr));
-    ThrowIfFailed(stream->Seek({}, STREAM_SEEK_SET, nullptr));
+    Require(CreateStreamOnHGlobal(nullptr, TRUE, stream.put()), "CreateStreamOnHGlobal");
+    Require(stream->Write(bytes.data(), bytes.size(), nullptr), "IStream::Write");
+    Require(stream->Seek({}, STREAM_SEEK_SET, nullptr), "IStream::Seek");
     return stream;
 }
 
@@ -25,12 +44,12 @@ std::wstring Saved(IPersistStreamInit& control)
 {
     const ComPtr<IStream> stream = StreamOf("");
     ULARGE_INTEGER size{};
-    ThrowIfFailed(control.Save(stream.get(), TRUE));
-    ThrowIfFailed(stream->Seek({}, STREAM_SEEK_CUR, &size));
-    ThrowIfFailed(stream->Seek({}, STREAM_SEEK_SET, nullptr));
+    Require(control.Save(stream.get(), TRUE), "IPersistStreamInit::Save");
+    Require(stream->Seek({}, STREAM_SEEK_CUR, &size), "IStream::Seek");
+    Require(stream->Seek({}, STREAM_SEEK_SET, nullptr), "IStream::Seek");
 
     std::string bytes(size.LowPart, '\0');
-    ThrowIfFailed(stream->Read(bytes.data(), bytes.size(), nullptr));
+    Require(stream->Read(bytes.data(), bytes.size(), nullptr), "IStream::Read");
     return FromBytes(bytes);
 }
 
@@ -39,11 +58,24 @@ TEST(BadControlStates, Stream)
     for (const wchar_t* progId : {kBrowserControl, kPropertyListControl, kImportletControl, kDataStoreControl})
     {
         SCOPED_TRACE(testing::PrintToString(progId));
-        const auto control = Query<IPersistStreamInit>(NewControl(progId));
-        const auto read = [&](std::wstring_view input) {
-            return SUCCEEDED(control->Load(StreamOf(ToBytes(input)).get()));
-        };
-        FeedMutations({"Stream", {Saved(*control)}, read, [&] { return Saved(*control); }, 1000});
+        // Caught here, a failure outside the reader still names the control.
+        try
+        {
+            const auto control = Query<IPersistStreamInit>(NewControl(progId));
+            const auto read = [&](std::wstring_view input) {
+                return SUCCEEDED(control->Load(StreamOf(ToBytes(input)).get()));
+            };
+            FeedMutations({"Stream", {Saved(*control)}, read, [&] { return Saved(*control); }, 1000});
+        }
+        catch (const std::exception& error)
+        {
+            ADD_FAILURE() << error.what();
+        }
+        catch (...)
+        {
+            const Failure failure = CurrentFailure();
+            ADD_FAILURE() << "The control could not be made: " << HexOf(failure.result) << ", " << failure.message;
+        }
     }
 }
 
