@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 
@@ -20,6 +22,15 @@ TEST(CrashAfterAPass, ReadsThroughANullPointer)
 TEST(CrashAfterAPass, ComesAfterTheCrash)
 {
     ADD_FAILURE() << "The program went on after a crash.";
+}
+
+// The crash comes after the program's last line, in its exit.
+TEST(CrashAtExit, Passes)
+{
+    std::atexit([] {
+        const volatile int* volatile nowhere = nullptr;
+        static_cast<void>(*nowhere);
+    });
 }
 
 } // namespace

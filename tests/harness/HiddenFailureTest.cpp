@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cwchar>
 
 namespace
 {
@@ -14,6 +15,26 @@ void CALLBACK ReadThroughANullPointer(HWND, UINT, UINT_PTR, DWORD)
 }
 
 // Wine's dispatch of a timer's callback swallows a bad read; the program must see it first.
+void CALLBACK MeasureNoText(HWND, UINT, UINT_PTR, DWORD)
+{
+    const wchar_t* volatile nothing = nullptr;
+    static_cast<void>(std::wcslen(nothing));
+}
+
+void CALLBACK CallNothing(HWND, UINT, UINT_PTR, DWORD)
+{
+    void (*volatile nothing)() = nullptr;
+    nothing();
+}
+
+void RunTimer(TIMERPROC callback)
+{
+    SetTimer(nullptr, 0, USER_TIMER_MINIMUM, callback);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        DispatchMessageW(&message);
+}
+
 TEST(CrashInATimer, Passes)
 {
     SUCCEED();
@@ -21,10 +42,7 @@ TEST(CrashInATimer, Passes)
 
 TEST(CrashInATimer, ReadsThroughANullPointer)
 {
-    SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &ReadThroughANullPointer);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0)
-        DispatchMessageW(&message);
+    RunTimer(&ReadThroughANullPointer);
 }
 
 TEST(CrashInATimer, ComesAfterTheCrash)
@@ -32,9 +50,31 @@ TEST(CrashInATimer, ComesAfterTheCrash)
     ADD_FAILURE() << "The program went on after a crash.";
 }
 
+// The bad read is the runtime's, on a pointer of ours.
+TEST(CrashInTheRuntimeInATimer, MeasuresNoText)
+{
+    RunTimer(&MeasureNoText);
+}
+
+TEST(CallThroughNothingInATimer, Calls)
+{
+    RunTimer(&CallNothing);
+}
+
 TEST(ExitInATest, Exits)
 {
     std::exit(EXIT_SUCCESS);
+}
+
+// Runs no handler of `atexit`.
+TEST(ExitProcessInATest, Exits)
+{
+    ExitProcess(EXIT_SUCCESS);
+}
+
+TEST(AbortInATest, Aborts)
+{
+    std::abort();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "main/RunningTest.h"
 
 #include <cinttypes>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -18,6 +19,9 @@ constexpr UINT kTerminated = 3;
 /// "porvctl.ocx+0x1234", for addr2line.
 std::string Place(const void* address)
 {
+    // The system takes a null address for the program's own.
+    if (!address)
+        return "address 0x0";
     HMODULE module = nullptr;
     char path[MAX_PATH] = "";
     if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
@@ -80,14 +84,19 @@ std::string OwnFolder()
 
 const std::string g_ownFolder = OwnFolder();
 
+/// Whether a crash at `address` is the program's: in its folder; in the C runtime, which never faults on purpose and
+/// so only on a bad pointer that the program gave it; or outside any module, where a call through a bad pointer lands.
 bool IsOurs(const void* address) noexcept
 {
     HMODULE module = nullptr;
     char path[MAX_PATH] = "";
-    return GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                              static_cast<const char*>(address), &module) &&
-           GetModuleFileNameA(module, path, sizeof path) &&
-           _strnicmp(path, g_ownFolder.c_str(), g_ownFolder.size()) == 0;
+    if (!address ||
+        !GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            static_cast<const char*>(address), &module) ||
+        !GetModuleFileNameA(module, path, sizeof path))
+        return true;
+    return _strnicmp(path, g_ownFolder.c_str(), g_ownFolder.size()) == 0 || module == GetModuleHandleA("msvcrt.dll") ||
+           module == GetModuleHandleA("ucrtbase.dll");
 }
 
 const EXCEPTION_RECORD* g_overflow = nullptr;
@@ -119,10 +128,18 @@ LONG CALLBACK OnException(EXCEPTION_POINTERS* exception) noexcept
     std::abort();
 }
 
+void OnAbort(int) noexcept
+{
+    std::printf("\n%s ended the program with abort().\n", RunningTestName().c_str());
+    std::fflush(stdout);
+    TerminateProcess(GetCurrentProcess(), kTerminated);
+}
+
 } // namespace
 
 void ReportCrashes()
 {
+    std::signal(SIGABRT, &OnAbort);
     AddVectoredExceptionHandler(TRUE, &OnException);
     SetUnhandledExceptionFilter(&OnUnhandledException);
     std::set_terminate(&OnTerminate);

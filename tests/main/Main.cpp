@@ -16,6 +16,8 @@ namespace
 {
 
 std::atomic<bool> g_hasProgressed = false;
+/// Once the tests have run, the end of the program may no longer ask GoogleTest, whose objects are going away.
+std::atomic<bool> g_haveRun = false;
 
 /// Ends the program when one test takes too long, as it does when it meets a message box that it did not expect.
 class Watchdog : public testing::EmptyTestEventListener
@@ -55,6 +57,22 @@ private:
     std::thread m_thread;
 };
 
+/// For a test that ends the program with exit() or ExitProcess(), which would leave nothing but its "RUN" line and an
+/// exit code of its choice.
+void ReportAnEndInTheMiddle()
+{
+    if (g_haveRun || !testing::UnitTest::GetInstance()->current_test_info())
+        return;
+    std::printf("\n%s ended the program in the middle of the run.\n", RunningTestName().c_str());
+    TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+}
+
+/// ExitProcess() runs no handler of atexit(), but it does let go of the fiber-local data of the thread that calls it.
+void WINAPI OnExitProcess(void*) noexcept
+{
+    ReportAnEndInTheMiddle();
+}
+
 } // namespace
 
 void ReportProgress() noexcept
@@ -66,13 +84,8 @@ int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     ReportCrashes();
-    // A test that ends the program with exit() would leave nothing but its "RUN" line, and an exit code of its choice.
-    std::atexit([] {
-        if (!testing::UnitTest::GetInstance()->current_test_info())
-            return;
-        std::printf("\n%s ended the program in the middle of the run.\n", RunningTestName().c_str());
-        TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
-    });
+    std::atexit(&ReportAnEndInTheMiddle);
+    FlsSetValue(FlsAlloc(&OnExitProcess), &g_haveRun);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest& tests = *testing::UnitTest::GetInstance();
     tests.listeners().Append(new Watchdog);
@@ -81,6 +94,7 @@ int main(int argc, char** argv)
 
     OleInitialize(nullptr);
     const int result = RUN_ALL_TESTS();
+    g_haveRun = true;
     OleUninitialize();
 
     const bool ranNothing = tests.test_to_run_count() == 0 && !GTEST_FLAG_GET(list_tests);

@@ -23,8 +23,10 @@ std::wstring TextOf(HWND window)
 
 BOOL CALLBACK Inspect(HWND window, LPARAM) noexcept
 {
-    if (!IsWindowVisible(window) || !IsMessageBox(window) || (g_claim && g_claim(window)) ||
-        std::ranges::find(g_cancelled, window) != g_cancelled.end())
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != GetCurrentProcessId() || !IsWindowVisible(window) || !IsMessageBox(window) ||
+        (g_claim && g_claim(window)) || std::ranges::find(g_cancelled, window) != g_cancelled.end())
         return TRUE;
 
     g_cancelled.push_back(window);
@@ -36,9 +38,10 @@ BOOL CALLBACK Inspect(HWND window, LPARAM) noexcept
 
 void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD) noexcept
 {
-    // A modal loop of the system runs this too, since it dispatches the thread's timers.
+    // A modal loop of the system runs this too, since it dispatches the thread's timers. A box of another thread of
+    // the test's waits as long.
     if (g_answeredByTheTest == 0)
-        EnumThreadWindows(GetCurrentThreadId(), &Inspect, 0);
+        EnumWindows(&Inspect, 0);
 }
 
 class UnexpectedMessageBoxGuard : public testing::EmptyTestEventListener
