@@ -184,6 +184,22 @@ double ReadWideEntity(int attributes)
     return time;
 }
 
+double ReadLongTexts(int instances)
+{
+    // Texts of many lengths, of several hundred characters each, as descriptions and paths are.
+    std::wstring text = L"entity Test { name: string  note: string }\n";
+    for (int id = 1; id <= instances; ++id)
+    {
+        text += L"Test@" + std::to_wstring(id) + L" { name = " + std::wstring(200 + id % 300, L'n') + L"  note = " +
+                std::wstring(100 + id % 700, L'o') + L" }\n";
+    }
+    ComPtr<ToStructureDa> cache;
+    const double time = Time([&] { cache = MakeCache(text); });
+    const ToInstDa* last = cache->GetEntityByName(L"Test")->GetInstance(instances);
+    Require(last && last->GetVal<String>(L"note")->length() == 100 + instances % 700u, "the last text read whole");
+    return time;
+}
+
 /// `entity E0 { name: string }` and so on, with an instance of each.
 std::wstring ManyEntities(int entities)
 {

@@ -21,6 +21,8 @@ double ReadOwnFilter(int criteria);
 double ReadOwnAttributes(int attributes);
 /// A store of one entity with `attributes` attributes, and an instance that gives each a value.
 double ReadWideEntity(int attributes);
+/// A store of `instances` instances, each with two texts of several hundred characters and of many lengths.
+double ReadLongTexts(int instances);
 /// A store of `entities` entities, with an instance of each.
 double ReadManyEntities(int entities);
 /// The same, while another store of as many entities, read before, is still open.
