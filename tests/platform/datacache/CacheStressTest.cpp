@@ -4,8 +4,6 @@
 #include "support/TemporaryFile.h"
 #include "support/TestCache.h"
 
-#include <psapi.h>
-
 #include <thread>
 
 using namespace DataCache;
@@ -28,12 +26,19 @@ std::wstring Entities(int entities, int instances)
     return text;
 }
 
+/// The process's own memory that is committed: heaps and whatever else the library reserves. The counters of
+/// `GetProcessMemoryInfo` stay at 0 under Wine.
 std::size_t PrivateBytes()
 {
-    PROCESS_MEMORY_COUNTERS_EX counters{};
-    counters.cb = sizeof counters;
-    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
-    return counters.PrivateUsage;
+    std::size_t bytes = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (const char* address = nullptr; VirtualQuery(address, &region, sizeof region) == sizeof region;
+         address = static_cast<const char*>(region.BaseAddress) + region.RegionSize)
+    {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE)
+            bytes += region.RegionSize;
+    }
+    return bytes;
 }
 
 TEST(CacheStress, StructuresMadeAndReleasedOnSeveralThreadsAtOnceKeepTheirContents)
