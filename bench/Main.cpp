@@ -79,6 +79,7 @@ std::vector<Case> AllCases(Stores& stores)
         reading("read-branches", ReadOpenBranches, 2'000),
         reading("read-store", ReadLongStore, 20'000),
         reading("read-store-list", ReadWideStore, 200'000),
+        reading("read-texts", ReadLongTexts, 40'000),
         reading("read-filter", ReadLongFilter, 2'000),
         reading("read-filter-own", ReadOwnFilter, 2'000),
         reading("read-ovx", ReadWideRegInfo, 20'000),

@@ -200,6 +200,25 @@ double ReadReferencesToWideEntity(int runs)
     return time;
 }
 
+double ReadLongTexts(int instances)
+{
+    // Texts of many lengths, of several hundred characters each, as descriptions and paths are. The whole file is read
+    // as it stands, without the copies of `MakeCache`: the 32-bit process has no room for them.
+    std::wstring text = L"schema Test\nentity Test { name: string  note: string }\n";
+    text.reserve(900 * static_cast<std::size_t>(instances));
+    for (int id = 1; id <= instances; ++id)
+    {
+        text += L"Test@" + std::to_wstring(id) + L" { name = " + std::wstring(200 + id % 300, L'n') + L"  note = " +
+                std::wstring(100 + id % 700, L'o') + L" }\n";
+    }
+    text += L"end\n";
+    const ComPtr<ToStructureDa> cache = MakeObject<ToStructureDa>();
+    const double time = Time([&] { Require(cache->LoadText(text) == DataCache::eOkDa, "the store read"); });
+    const ToInstDa* last = cache->GetEntityByName(L"Test")->GetInstance(instances);
+    Require(last && last->GetVal<String>(L"note")->length() == 100 + instances % 700u, "the last text read whole");
+    return time;
+}
+
 /// `entity E0 { name: string }` and so on, with an instance of each.
 std::wstring ManyEntities(int entities)
 {

@@ -19,6 +19,13 @@ namespace
 /// The most room that a list is given ahead: no more than the 32-bit module could ever hold, on either target.
 constexpr std::size_t kMostListBytes = 0x7FFFFFFF;
 
+/// The elements of a buffer that `ValueBuffer::Of` made: they are no const objects.
+template <class T>
+T* Movable(const ValueBuffer& values) noexcept
+{
+    return const_cast<T*>(values.values.As<T>().data());
+}
+
 template <class T>
 class ScalarColumn final : public Column
 {
@@ -41,6 +48,14 @@ public:
         }
     }
 
+    void Adopt(Row row, ValueBuffer values) override
+    {
+        if (values.values.count > 0)
+            Set(row, std::move(*Movable<T>(values)));
+        else
+            Splice(row, 0, Get(row).count, {});
+    }
+
     void DropRetired(Row row) override
     {
         if (!std::ranges::all_of(Get(row).template As<ToInstDa*>(), &ToInstDa::IsValid))
@@ -48,15 +63,16 @@ public:
     }
 
 private:
-    void Set(Row row, const T& value)
+    template <class Value>
+    void Set(Row row, Value&& value)
     {
         if (row < m_values.size())
-            m_values[row] = value;
+            m_values[row] = std::forward<Value>(value);
         else
         {
             m_present.resize(row + 1);
             m_values.resize(row);
-            m_values.push_back(value);
+            m_values.push_back(std::forward<Value>(value));
         }
         m_present[row] = true;
     }
@@ -98,6 +114,16 @@ public:
             list.insert(next, elements.begin() + overwritten, elements.end());
         if (list.empty())
             list = List();
+    }
+
+    void Adopt(Row row, ValueBuffer values) override
+    {
+        if (row >= m_lists.size())
+            m_lists.resize(row + 1);
+        T* const elements = Movable<T>(values);
+        m_lists[row].assign(std::make_move_iterator(elements), std::make_move_iterator(elements + values.values.count));
+        if (m_lists[row].empty())
+            m_lists[row] = List();
     }
 
     void DropRetired(Row row) override

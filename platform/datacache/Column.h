@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BlockPool.h"
+#include "ValueBuffer.h"
 
 #include <datacache/Attribute.h>
 #include <datacache/Values.h>
@@ -25,6 +26,10 @@ public:
     virtual ValuesDa Get(Row row) const noexcept = 0;
     /// Replaces `removeCount` values from `offset` on. The caller has checked the range and the type.
     virtual void Splice(Row row, int offset, int removeCount, ValuesDa values) = 0;
+    /// Replaces the values with those of a buffer that `ValueBuffer::Of` made and nobody else holds, moving them. A
+    /// reader keeps what it reads so: a copy of each text, with the one read freed beside it, would leave the heap a
+    /// hole of that size for each, and Wine's heap walks all holes too small for a request at every request.
+    virtual void Adopt(Row row, ValueBuffer values) = 0;
 
     /// Takes the instances that are no longer valid out of a row of references. A list leaves that to its next reader,
     /// so that deleting its members one by one costs one sweep.
@@ -63,6 +68,7 @@ public:
         m_slot->column->Splice(m_row, offset, removeCount, values);
     }
     void Assign(ValuesDa values) const { Splice(0, Values().count, values); }
+    void Adopt(ValueBuffer values) const { m_slot->column->Adopt(m_row, std::move(values)); }
     void Append(ValuesDa values) const { Splice(Values().count, 0, values); }
     void DropRetired() const { m_slot->column->DropRetired(m_row); }
     bool Reserve(int count) const noexcept { return m_slot->column->Reserve(m_row, count); }

@@ -92,10 +92,12 @@ std::int64_t Scanner::ReadInteger()
 
 void Scanner::ReadValue(cValTypDa type, void* value)
 {
-    const bool quoted = m_kind == Kind::Quoted;
-    const std::wstring text = ReadText();
-    if (!ParseValue(text, type, value, quoted))
-        Fail(L"'" + text + L"' is no value of type " + std::wstring(TypeKeyword(type)));
+    // Parsed where it stands: a copy of each text, freed while the values stay, would leave the heap a hole for each.
+    if (m_kind != Kind::Bare && m_kind != Kind::Quoted)
+        FailExpecting(L"a name or a value");
+    if (!ParseValue(m_token, type, value, m_kind == Kind::Quoted))
+        ThrowSyntaxError(m_line, L"'" + m_token + L"' is no value of type " + std::wstring(TypeKeyword(type)));
+    Advance();
 }
 
 ValueBuffer Scanner::ReadValues(cValTypDa type)

@@ -227,11 +227,11 @@ private:
         const AttributeDa& attribute = cell.Attribute();
         if (attribute.type == eInstDa)
             m_referenceLines[{&instance, &attribute}] = m_scanner.GetLine();
-        const ValueBuffer buffer =
+        ValueBuffer buffer =
             attribute.type == eInstDa ? ReadReferences(attribute) : m_scanner.ReadValues(attribute.type);
         if (attribute.aggregate == eScalarDa && buffer.values.count > 1)
             m_scanner.Fail(InQuotes(name) + L" takes one value");
-        cell.Assign(buffer.values);
+        cell.Adopt(std::move(buffer));
     }
 
     ValueBuffer ReadReferences(const AttributeDa& reference)

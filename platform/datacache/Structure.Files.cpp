@@ -6,6 +6,8 @@
 #include "base/hv/qar/osdep/OSException.h"
 #include "base/hv/qar/osdep/WholeFile.h"
 
+#include <new>
+
 using namespace DataCache;
 using namespace hv::qar::osdep;
 
@@ -22,6 +24,10 @@ cErrCodeDa WriteTextFile(const String& path, std::wstring_view text)
     catch (const OSException&)
     {
         return eFileAccessDa;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return eNoMemoryDa;
     }
 }
 
@@ -56,6 +62,12 @@ cErrCodeDa TryReading(String& explanation, Read&& read)
         const bool misencoded = error.GetErrorNumber() == ERROR_NO_UNICODE_TRANSLATION;
         explanation = misencoded ? "the file is not UTF-8 text" : error.what();
         return misencoded ? eFileSyntaxDa : eFileAccessDa;
+    }
+    catch (const std::bad_alloc&)
+    {
+        // What the read took is free again, and nothing of the structure has changed.
+        explanation = "out of memory";
+        return eNoMemoryDa;
     }
 }
 

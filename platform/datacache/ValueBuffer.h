@@ -29,10 +29,11 @@ struct ValueBuffer
     ValuesDa values;
     std::shared_ptr<const void> storage;
 
+    /// The elements are not const, so that the buffer's one owner may move them away (`Column::Adopt`).
     template <Element T>
     static ValueBuffer Of(std::vector<T> elements)
     {
-        auto storage = std::make_shared<const std::vector<T>>(std::move(elements));
+        auto storage = std::make_shared<std::vector<T>>(std::move(elements));
         return {*storage, storage};
     }
 };

@@ -31,16 +31,25 @@ constexpr wchar_t kMemoryLocation[] = L"memory:";
 std::list<Store*> g_openStores;
 long g_lastDataSource = 0;
 
+/// A store that does not fit into memory is no invalid store: the host is told what the table of statuses says.
+[[noreturn]] void ThrowLoadFailure(DataCache::cErrCodeDa status, const ToStructureDa& structure, const String& path)
+{
+    if (status == DataCache::eNoMemoryDa)
+        throw Exception(L"out of memory", eStatusOutOfMemory);
+    ThrowException(path + L": " + structure.GetLoadError(), eStatusInvalidStore);
+}
+
 } // namespace
 
 ComPtr<Store> Store::Open(const String& path, String* reason)
 {
     const auto structure = MakeObject<ToStructureDa>();
-    if (structure->LoadData(path) == eOkDa)
+    const DataCache::cErrCodeDa status = structure->LoadData(path);
+    if (status == eOkDa)
         return MakeObject<Store>(structure);
     if (reason)
         *reason = structure->GetLoadError();
-    ThrowException(path + L": " + structure->GetLoadError(), eStatusInvalidStore);
+    ThrowLoadFailure(status, *structure, path);
 }
 
 ComPtr<Store> Store::FindByDataSource(long dataSource)
@@ -114,8 +123,8 @@ String Store::GetFileName()
 
 void Store::Refresh()
 {
-    if (m_structure->Refresh() != eOkDa)
-        ThrowException(GetPath() + L": " + m_structure->GetLoadError(), eStatusInvalidStore);
+    if (const DataCache::cErrCodeDa status = m_structure->Refresh(); status != eOkDa)
+        ThrowLoadFailure(status, *m_structure, GetPath());
 }
 
 ComPtr<IObjectModel> Store::GetModel()

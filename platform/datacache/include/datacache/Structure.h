@@ -77,7 +77,8 @@ public:
     /// Changes whenever an entity, an attribute, an instance or a value does.
     std::uint64_t GetRevision() const noexcept;
 
-    // Loading replaces the contents as a refresh does. When it fails, nothing has changed.
+    // Loading replaces the contents as a refresh does. When it fails, nothing has changed; a file that does not fit
+    // into memory is `eNoMemoryDa`.
 
     /// The name of the schema that a file declares.
     [[nodiscard]] static Status GetSchema(const String& path, String& schemaName);
