@@ -86,6 +86,7 @@ std::vector<Case> AllCases(Stores& stores)
         reading("read-own-attrs", ReadOwnAttributes, 5'000),
         reading("read-wide-type", ReadWideEntity, 5'000),
         reading("read-linked", ReadReferencesToWideEntity, 5'000),
+        reading("move-linked", MoveReferencesToAnother, 5'000),
         reading("read-entities", ReadManyEntities, 5'000),
         reading("read-beside", ReadEntitiesBesideAnother, 3'000),
         reading("read-again", ReadEntitiesAgain, 3'000),

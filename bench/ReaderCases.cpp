@@ -200,6 +200,24 @@ double ReadReferencesToWideEntity(int runs)
     return time;
 }
 
+double MoveReferencesToAnother(int runs)
+{
+    // The runs leave one list for another in one call, in the order in which they stood in the first.
+    std::wstring text = L"entity Test { runs: ref[] (Run) inverse test }\nentity Run { test: ref (Test) }\nTest@1 { }\n"
+                        L"Test@2 { }\n";
+    for (int id = 1; id <= runs; ++id)
+        text += L"Run@" + std::to_wstring(id) + L" { test = @1 }\n";
+    const ComPtr<ToStructureDa> cache = MakeCache(text);
+    const ToEntityDa& run = *cache->GetEntityByName(L"Run");
+    const std::vector<ToInstDa*> moving(run.ListInstances().begin(), run.ListInstances().end());
+    ToInstDa& target = *cache->GetEntityByName(L"Test")->FindInstance(2);
+    DataCache::cErrCodeDa status = DataCache::eOkDa;
+    const double time = Time([&] { status = target.SetValues(L"runs", moving); });
+    Require(status == DataCache::eOkDa && target.CountValues(L"runs") == runs, "every run moved");
+    Require(cache->GetEntityByName(L"Test")->FindInstance(1)->CountValues(L"runs") == 0, "the first list left empty");
+    return time;
+}
+
 double ReadLongTexts(int instances)
 {
     // Texts of many lengths, of several hundred characters each, as descriptions and paths are. The whole file is read

@@ -23,6 +23,8 @@ double ReadOwnAttributes(int attributes);
 double ReadWideEntity(int attributes);
 /// `runs` instances that refer to one instance of an entity with as many attributes before the inverse.
 double ReadReferencesToWideEntity(int runs);
+/// `runs` instances that leave one instance's list of references for another's, in one call.
+double MoveReferencesToAnother(int runs);
 /// A store of `instances` instances, each with two texts of several hundred characters and of many lengths.
 double ReadLongTexts(int instances);
 /// A store of `entities` entities, with an instance of each.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace DataCache
@@ -43,16 +44,38 @@ void Drop(Cell cell, const ToInstDa& instance)
         cell.Splice(static_cast<int>(references.rend() - found) - 1, 1, {});
 }
 
-void LinkBack(ToInstDa& source, const AttributeDa& reference, ToInstDa& target)
+/// Removes `lost` from the cell in one pass, keeping the order of the others.
+void DropAll(Cell cell, const std::unordered_set<const ToInstDa*>& lost)
 {
-    const Cell back = FindCell(target, *reference.inverse);
-    if (reference.inverse->aggregate != eScalarDa)
-        return back.Append(&source);
+    if (lost.size() == 1)
+        return Drop(cell, **lost.begin());
+    std::vector<ToInstDa*> kept;
+    std::ranges::copy_if(cell.References(), std::back_inserter(kept),
+                         [&](const ToInstDa* instance) { return !lost.contains(instance); });
+    cell.Assign(kept);
+}
 
-    // The target can have one source only, so it leaves its previous one.
-    for (ToInstDa* previous : back.References())
-        Drop(FindCell(*previous, reference), target);
-    back.Assign(&source);
+void LinkBack(ToInstDa& source, const AttributeDa& reference, Instances targets)
+{
+    if (reference.inverse->aggregate != eScalarDa)
+    {
+        for (ToInstDa* target : targets)
+            FindCell(*target, *reference.inverse).Append(&source);
+        return;
+    }
+
+    // Each target can have one source only, so it leaves its previous one. Those that leave the same source are
+    // dropped from its list together: one by one, moving a whole list would cost its length for each of them.
+    std::unordered_map<ToInstDa*, std::unordered_set<const ToInstDa*>> leaving;
+    for (ToInstDa* target : targets)
+    {
+        const Cell back = FindCell(*target, *reference.inverse);
+        for (ToInstDa* previous : back.References())
+            leaving[previous].insert(target);
+        back.Assign(&source);
+    }
+    for (const auto& [previous, lost] : leaving)
+        DropAll(FindCell(*previous, reference), lost);
 }
 
 /// Calls `visit(entity, slot)` for every reference attribute of every entity.
@@ -155,8 +178,7 @@ cErrCodeDa SpliceReferences(ToInstDa& source, Cell cell, int offset, int removeC
     cell.Splice(offset, removeCount, targets);
     for (const ToInstDa* target : leaving)
         Drop(FindCell(*target, *reference.inverse), source);
-    for (ToInstDa* target : arriving)
-        LinkBack(source, reference, *target);
+    LinkBack(source, reference, arriving);
     return eOkDa;
 }
 

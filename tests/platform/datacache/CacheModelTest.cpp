@@ -220,3 +220,85 @@ TEST_F(CacheModel, TokensAreCountedWithTheEmptyOnes)
 }
 
 } // namespace
+
+namespace
+{
+
+/// The names of those that `instance` holds in `reference`, in order.
+std::wstring HeldBy(const ToStructureDa& cache, std::wstring_view entity, std::int64_t id, const wchar_t* reference)
+{
+    return NamesOf(InstanceOf(cache, entity, id).PeekValues(reference).As<ToInstDa*>());
+}
+
+// Both sides of a relation whose inverse lives on a sub-entity with many attributes, next to names that differ from
+// the inverse's only in case.
+constexpr wchar_t kCrowdedRelation[] = LR"(case-sensitive
+entity Test { name: string  RUNS: int32  runs: ref[] (Run) inverse test }
+entity BigTest : Test { a1: int32 a2: int32 a3: int32 a4: int32 a5: int32 a6: int32 a7: int32 a8: int32 a9: int32
+                        a10: int32 a11: int32 a12: int32 a13: int32 a14: int32 a15: int32 a16: int32 a17: int32 }
+entity Run { name: string  TEST: string  test: ref (Test) }
+entity FastRun : Run { b1: int32 b2: int32 b3: int32 b4: int32 b5: int32 b6: int32 b7: int32 b8: int32 b9: int32 }
+Test@1 { name = plain  RUNS = 7 }
+BigTest@1 { name = big  Runs: int32 = 3  tESt: string = x }
+Run@1 { name = r1  TEST = t  test = BigTest@1  Test: string = own }
+FastRun@1 { name = f1  test = BigTest@1 }
+FastRun@2 { name = f2  test = Test@1  TeSt: int32 = 5 }
+Run@2 { name = r2  test = Test@1 }
+)";
+
+TEST_F(CacheModel, InversesStayRightOnSubEntitiesAndBesideNamesThatDifferInCase)
+{
+    const ComPtr<ToStructureDa> cache = MakeCache(kCrowdedRelation);
+    EXPECT_EQ(HeldBy(*cache, L"BigTest", 1, L"runs"), L"r1 f1");
+    EXPECT_EQ(HeldBy(*cache, L"Test", 1, L"runs"), L"r2 f2");
+    EXPECT_EQ(InstanceOf(*cache, L"Test", 1).GetVal<int>(L"RUNS"), 7);
+
+    // Changes through either side, after own attributes come and go.
+    ToInstDa& r1 = InstanceOf(*cache, L"Run", 1);
+    ToInstDa& f2 = InstanceOf(*cache, L"FastRun", 2);
+    ToInstDa& big = InstanceOf(*cache, L"BigTest", 1);
+    ASSERT_EQ(r1.RemoveOwnAttribute(L"Test"), eOkDa);
+    ASSERT_EQ(big.RemoveOwnAttribute(L"Runs"), eOkDa);
+    ASSERT_EQ(big.AddOwnAttribute({L"rUNs", eI32Da}), eOkDa);
+    ASSERT_EQ(r1.SetVal(L"test", &InstanceOf(*cache, L"Test", 1)), eOkDa);
+    ASSERT_EQ(big.AddVal(L"runs", &f2), eOkDa);
+    EXPECT_EQ(HeldBy(*cache, L"BigTest", 1, L"runs"), L"f1 f2");
+    EXPECT_EQ(HeldBy(*cache, L"Test", 1, L"runs"), L"r2 r1");
+    EXPECT_EQ(HeldBy(*cache, L"FastRun", 2, L"test"), L"big");
+    EXPECT_EQ(r1.GetVal<String>(L"TEST"), String(L"t"));
+
+    // Without case a name finds the first that differs from it only in case, which here is not the relation; by
+    // their numbers the relations still keep both sides in step.
+    const int test = cache->GetEntityByName(L"Run")->GetAttributeIndex(L"test");
+    const int runs = cache->GetEntityByName(L"Test")->GetAttributeIndex(L"runs");
+    cache->SetCaseSensitivity(false);
+    ASSERT_EQ(InstanceOf(*cache, L"Run", 2).SetVal(test, &big), eOkDa);
+    ASSERT_EQ(InstanceOf(*cache, L"Test", 1).SetValues(runs, std::vector{&f2}), eOkDa);
+    const auto held = [&](std::wstring_view entity, std::int64_t id, int attribute) {
+        return NamesOf(InstanceOf(*cache, entity, id).PeekValues(attribute).As<ToInstDa*>());
+    };
+    EXPECT_EQ(held(L"BigTest", 1, runs), L"f1 r2");
+    EXPECT_EQ(held(L"Test", 1, runs), L"f2");
+    EXPECT_EQ(held(L"Run", 1, test), L"");
+    EXPECT_EQ(held(L"FastRun", 2, test), L"plain");
+    EXPECT_EQ(r1.GetVal<String>(L"TEST"), String(L"t"));
+    EXPECT_EQ(InstanceOf(*cache, L"Test", 1).GetVal<int>(L"RUNS"), 7);
+
+    // Two that leave one list together leave the rest of it in its order.
+    ASSERT_EQ(big.AddVal(runs, &r1), eOkDa);
+    ASSERT_EQ(InstanceOf(*cache, L"Test", 1).SetValues(runs, std::vector{&f2, &r1, &InstanceOf(*cache, L"FastRun", 1)}),
+              eOkDa);
+    EXPECT_EQ(held(L"BigTest", 1, runs), L"r2");
+    EXPECT_EQ(held(L"Test", 1, runs), L"f2 r1 f1");
+    EXPECT_EQ(held(L"FastRun", 1, test), L"plain");
+
+    cache->DeleteInstances(std::vector{&InstanceOf(*cache, L"FastRun", 1), &InstanceOf(*cache, L"Run", 2)});
+    EXPECT_EQ(held(L"BigTest", 1, runs), L"");
+    EXPECT_EQ(held(L"Test", 1, runs), L"f2 r1");
+    ASSERT_EQ(f2.SetVal(test, &big), eOkDa);
+    cache->DeleteInstance(&big);
+    EXPECT_EQ(held(L"Test", 1, runs), L"r1");
+    EXPECT_EQ(held(L"FastRun", 2, test), L"");
+}
+
+} // namespace
