@@ -82,6 +82,10 @@ TEST(CacheStress, MemoryIsGivenBackWhenStoresAreReadAndReleasedInTurn)
     EXPECT_LT(PrivateBytes(), settled + 1024 * 1024) << settled;
 }
 
+// Only a 32-bit process, the product's, runs out of memory on a store that a test can write: a 64-bit one would take
+// the machine's memory first. The case is built for that target alone.
+#ifndef _WIN64
+
 /// A store whose one list of texts takes several times more memory than a 32-bit process has, though its text fits.
 template <class Text>
 Text TooLargeAStore()
@@ -99,9 +103,6 @@ Text TooLargeAStore()
 
 TEST(CacheStress, AStoreTooLargeForMemoryIsRefusedAndTheNextOneIsRead)
 {
-    if constexpr (sizeof(void*) > 4)
-        GTEST_SKIP() << "a 64-bit process has the memory";
-
     const ComPtr<ToStructureDa> cache = MakeCache(Entities(2, 1));
     EXPECT_EQ(cache->LoadText(TooLargeAStore<std::wstring>()), eNoMemoryDa);
     EXPECT_EQ(Exact(cache->GetLoadError()), L"out of memory");
@@ -116,5 +117,7 @@ TEST(CacheStress, AStoreTooLargeForMemoryIsRefusedAndTheNextOneIsRead)
     file.Write("schema S entity Small { name: string } Small@1 { name = file } end");
     EXPECT_EQ(NamesOf(DataCacheOf(OpenStoreFile(file.Path())).GetEntityByName(L"Small")->ListInstances()), L"file");
 }
+
+#endif
 
 } // namespace
